@@ -11,18 +11,18 @@ std::unique_ptr<DelayBuffer> DelayBuffer::recreate (std::unique_ptr<DelayBuffer>
 
     auto next = std::make_unique<DelayBuffer>();
     next->length = length;
-    next->samples.assign (channels, std::vector<double> (2 * length));
-    next->writeIndices.resize (channels);
+    next->lines.assign (numPairsFor (channels), { std::vector<ChannelPair> (2 * static_cast<size_t> (length)) });
     next->previous = std::move (current);
     return next;
 }
 
 void DelayBuffer::clear() noexcept
 {
-    for (auto& channel : samples)
-        std::ranges::fill (channel, 0.0);
-
-    std::ranges::fill (writeIndices, 0);
+    for (auto& line : lines)
+    {
+        std::ranges::fill (line.samples, ChannelPair());
+        line.writeIndex = 0;
+    }
 }
 
 } // namespace TVL

@@ -8,9 +8,11 @@ namespace TVL
 namespace
 {
     constexpr double smoothingSeconds = 0.05;
+    constexpr double glideComplete = 1.0e-18; // too small a share to move a double; reached after two seconds
     constexpr double meterSeconds = 0.175;
     constexpr double meterGain = 5.011872336272722; // +14 dB, which puts 0 VU at -14 dBFS
     constexpr double dcBlockerHertz = 0.5;
+    constexpr double residueGain = 2.0; // applied by the DC blocker, where it costs nothing
 
     constexpr double minimumDrive = 0.001;            // -60 dB
     constexpr double maximumDrive = 44.6683592150963; // +33 dB
@@ -39,17 +41,36 @@ namespace
         return static_cast<int> (std::clamp (value, -1000.0f, 1000.0f));
     }
 
-    double finiteOrZero (double sample) noexcept
+    /** A sample that is not finite, or is about to overflow, would stay in the filters for good. It is read as 0. */
+    template <typename Sample>
+    ChannelPair readPair (const Sample* const* channels, int numChannels, int pair, int n) noexcept
     {
-        return std::abs (sample) < 1.0e290 ? sample : 0.0;
+        const auto first = 2 * pair, second = first + 1;
+
+        return ChannelPair (channels[first][n], second < numChannels ? channels[second][n] : 0)
+            .zeroUnlessBelow (1.0e290);
+    }
+
+    template <typename Sample>
+    void writePair (Sample* const* channels, int numChannels, int pair, int n, ChannelPair value) noexcept
+    {
+        const auto first = 2 * pair, second = first + 1;
+
+        channels[first][n] = static_cast<Sample> (value.first());
+
+        if (second < numChannels)
+            channels[second][n] = static_cast<Sample> (value.second());
     }
 
     /** Left and right to mid and side, and back again. */
-    void rotateMidSide (std::array<double, maxChannels>& frame) noexcept
+    ChannelPair rotateMidSide (ChannelPair x) noexcept
     {
-        const auto first = frame[0], second = frame[1];
-        frame[0] = rootHalf * first + rootHalf * second;
-        frame[1] = rootHalf * first - rootHalf * second;
+        return ChannelPair (rootHalf, rootHalf) * x.first() + ChannelPair (rootHalf, -rootHalf) * x.second();
+    }
+
+    ChannelPair crossfade (ChannelPair from, ChannelPair to, ChannelPair position) noexcept
+    {
+        return (to - from) * position + from;
     }
 } // namespace
 
@@ -96,7 +117,10 @@ void OrvaneDsp::rebuild()
 
     // Designed at the host's rate but run at the oversampled one, which raises its corner by the factor. Existing
     // mixes depend on that.
-    computeBiquad (dcBlocker, highPass1, settings.sampleRate, dcBlockerHertz, 1.0, 1.0);
+    Biquad dcBlocker;
+    computeBiquad (dcBlocker, highPass1, settings.sampleRate, dcBlockerHertz, 1.0, residueGain);
+    dcBlockerGain = dcBlocker.b0;
+    dcBlockerFeedback = -dcBlocker.a1;
 
     applyDefaults();
     updateBands();
@@ -119,6 +143,9 @@ void OrvaneDsp::applyDefaults() noexcept
 void OrvaneDsp::reset() noexcept
 {
     current = target;
+    glideRemaining = 0.0;
+    updateDrives();
+
     interpolationHistory->clear();
     decimationHistory->clear();
     dryDelay->clear();
@@ -131,6 +158,8 @@ void OrvaneDsp::setParameter (int index, float value)
 {
     if (index < 0 || index >= Parameter::count || ! std::isfinite (value))
         return;
+
+    glideRemaining = 1.0;
 
     switch (index)
     {
@@ -269,76 +298,144 @@ template <typename Sample>
 void OrvaneDsp::delaySamples (int numSamples, const Sample* const* inputs, Sample* const* outputs) noexcept
 {
     for (int n = 0; n < numSamples; ++n)
-        for (int c = 0; c < numChannels; ++c)
-            outputs[c][n] = static_cast<Sample> (dryDelay->delay (c, finiteOrZero (inputs[c][n])));
+        for (int pair = 0; pair < numPairsFor (numChannels); ++pair)
+            writePair (outputs, numChannels, pair, n, dryDelay->delay (pair, readPair (inputs, numChannels, pair, n)));
 }
 
 template <typename Sample>
 void OrvaneDsp::processSamples (int numSamples, const Sample* const* inputs, Sample* const* outputs) noexcept
 {
-    const auto factor = oversampling.factor;
-    const auto numTaps = OversamplingFilters::numTaps (factor);
-
-    for (int n = 0; n < numSamples; ++n)
+    switch (oversampling.factor)
     {
-        for (int slot = 0; slot < Slot::count; ++slot)
-            current[slot] += (target[slot] - current[slot]) * smoothingCoefficient;
-
-        std::array<double, maxChannels> frame {}, dry {};
-
-        for (int c = 0; c < numChannels; ++c)
-        {
-            frame[c] = finiteOrZero (inputs[c][n]);
-            dry[c] = dryDelay->delay (c, frame[c]);
-        }
-
-        if (numChannels == 2)
-            rotateMidSide (frame);
-
-        for (int c = 0; c < numChannels; ++c)
-        {
-            interpolationHistory->write (c, frame[c] * current[Slot::inputGain]);
-
-            const auto* input = interpolationHistory->window (c);
-            std::array<double, OversamplingFilters::maxFactor> values {};
-
-            for (int p = 0; p < factor; ++p)
-                for (int j = 0; j < OversamplingFilters::tapsPerPhase; ++j)
-                    values[p] += oversampling.interpolationTable[p][j] * input[OversamplingFilters::latency - j];
-
-            for (int p = 0; p < factor; ++p)
-                values[p] += (processBands (values[p], c) - values[p]) * current[Slot::channelWeight (c)];
-
-            // Read before the store: this is what makes the delay a whole 32 samples.
-            const auto* history = decimationHistory->window (c);
-            frame[c] = oversampling.decimationFilter[0] * history[0];
-
-            for (int k = 1; k < numTaps; ++k)
-                frame[c] += oversampling.decimationFilter[k] * history[numTaps - k];
-
-            for (int p = 0; p < factor; ++p)
-                decimationHistory->write (c, values[p]);
-        }
-
-        if (numChannels == 2)
-            rotateMidSide (frame);
-
-        auto metered = 0.0;
-
-        for (int c = 0; c < numChannels; ++c)
-        {
-            const auto wet = frame[c] * current[Slot::outputGain];
-            outputs[c][n] = static_cast<Sample> ((wet - dry[c]) * current[Slot::power] + dry[c]);
-            metered = std::max (metered, std::abs (vuMode == vuIn ? dry[c] : (vuMode == vuOut ? wet : 0.0)));
-        }
-
-        auto level = meterLevel.load (std::memory_order_relaxed);
-        level += (metered * meterGain * zeroVuLevel - level) * meterCoefficient;
-        meterLevel.store (level > 1.0 ? 1.0 : std::max (0.0, level), std::memory_order_relaxed);
+        case 4: processAtFactor<4> (numSamples, inputs, outputs); break;
+        case 2: processAtFactor<2> (numSamples, inputs, outputs); break;
+        default: processAtFactor<1> (numSamples, inputs, outputs); break;
     }
 }
 
-double OrvaneDsp::filter (int slot, FilterState& state, double x) const noexcept
+template <int factor, typename Sample>
+void OrvaneDsp::processAtFactor (int numSamples, const Sample* const* inputs, Sample* const* outputs) noexcept
+{
+    const auto numPairs = numPairsFor (numChannels);
+    const auto midSide = [stereo = numChannels == 2] (ChannelPair x) { return stereo ? rotateMidSide (x) : x; };
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        glide();
+
+        std::array<ChannelPair, numPairsFor (maxChannels)> frame;
+        ChannelPair metered;
+
+        for (int pair = 0; pair < numPairs; ++pair)
+            frame[pair] = readPair (inputs, numChannels, pair, n);
+
+        for (int pair = 0; pair < numPairs; ++pair)
+        {
+            const auto dry = dryDelay->delay (pair, frame[pair]);
+            const auto processed = processOversampled<factor> (midSide (frame[pair]) * current[Slot::inputGain], pair);
+            const auto wet = midSide (processed) * current[Slot::outputGain];
+
+            writePair (outputs, numChannels, pair, n, crossfade (dry, wet, current[Slot::power]));
+
+            if (vuMode == vuIn || vuMode == vuOut)
+                metered = greater (metered, abs (vuMode == vuIn ? dry : wet));
+        }
+
+        updateMeter (metered);
+    }
+}
+
+void OrvaneDsp::glide() noexcept
+{
+    // Counted in samples, not blocks, so where the glide ends does not depend on the host.
+    if (glideRemaining < glideComplete)
+        return;
+
+    glideRemaining *= 1.0 - smoothingCoefficient;
+
+    const ChannelPair step = smoothingCoefficient;
+
+    for (int slot = 0; slot < Slot::count; ++slot)
+        current[slot] = crossfade (current[slot], target[slot], step);
+
+    updateDrives();
+}
+
+void OrvaneDsp::updateDrives() noexcept
+{
+    const ChannelPair halfWaves (1.0, 1.0 + asymmetry * mix);
+
+    for (int band = 0; band < numBands; ++band)
+    {
+        // For once the lanes are the two half-waves, which saves a division.
+        const auto amount = current[Slot::saturationAmount (band)];
+        const auto drive = (minimumDrive + amount * (maximumDrive - minimumDrive)) * halfWaves;
+        const auto limit = ChannelPair (3.0, -3.0) / drive;
+
+        drives[band] = { drive.first(), drive.second(), limit.first(), limit.second() };
+    }
+}
+
+void OrvaneDsp::updateMeter (ChannelPair magnitudes) noexcept
+{
+    const auto reading = std::max (magnitudes.first(), magnitudes.second()) * meterGain * zeroVuLevel;
+
+    auto level = meterLevel.load (std::memory_order_relaxed);
+    level += (reading - level) * meterCoefficient;
+
+    // In this order a level that is not a number becomes 0, which std::clamp would not do.
+    meterLevel.store (std::min (std::max (0.0, level), 1.0), std::memory_order_relaxed);
+}
+
+template <int factor>
+ChannelPair OrvaneDsp::processOversampled (ChannelPair x, int pair) noexcept
+{
+    const ChannelPair weight (current[Slot::channelWeight (2 * pair)].first(),
+                              current[Slot::channelWeight (2 * pair + 1)].first());
+
+    // Read before the stores: this is what makes the delay a whole 32 samples.
+    const auto result = oversampling.decimate<factor> (decimationHistory->window (pair));
+
+    interpolationHistory->write (pair, x);
+
+    const auto untouched = oversampling.interpolate<factor> (interpolationHistory->window (pair));
+    const auto processed = processBands<factor> (untouched, pair);
+
+    for (int phase = 0; phase < factor; ++phase)
+        decimationHistory->write (pair, crossfade (untouched[phase], processed[phase], weight));
+
+    return result;
+}
+
+/** Takes all oversampled values of one input sample through a band before it turns to the next. That fetches each
+    coefficient once, and gives the processor independent work while it waits for a saturator's division.
+*/
+template <int factor>
+Oversampled<factor> OrvaneDsp::processBands (const Oversampled<factor>& input, int pair) noexcept
+{
+    auto signal = input;
+
+    for (int band = 0; band < numBands; ++band)
+    {
+        auto& state = bandStates[pair][band];
+        auto isolated = input;
+
+        for (auto& value : isolated)
+            value = applyFilter (Slot::bandFilter (band), state.bandFilter, value);
+
+        for (auto& value : signal)
+            value = applyFilter (Slot::equaliser (band), state.equaliser, value);
+
+        for (int phase = 0; phase < factor; ++phase)
+            signal[phase] +=
+                current[Slot::saturationGain (band)] * saturate (isolated[phase], drives[band], pair, band);
+    }
+
+    return signal;
+}
+
+/** Transposed direct form II. */
+inline ChannelPair OrvaneDsp::applyFilter (int slot, FilterState& state, ChannelPair x) const noexcept
 {
     const auto y = current[slot + Slot::b0] * x + state.z1;
     state.z1 = current[slot + Slot::b1] * x - current[slot + Slot::a1] * y + state.z2;
@@ -346,37 +443,24 @@ double OrvaneDsp::filter (int slot, FilterState& state, double x) const noexcept
     return y;
 }
 
-double OrvaneDsp::processBands (double x, int channel) noexcept
+/** What saturation adds to x: 2 (t (drive x) / drive - x), freed of DC.
+
+    t (u) = u (u^2 + 27) / (9 u^2 + 27) is the [3/2] Pade approximant of tanh, held at +-1 beyond u = +-3. Limiting x
+    in place of u cancels the division by the drive, and leaves t / u = 1/9 + (8/3) / (u^2 + 3).
+*/
+inline ChannelPair OrvaneDsp::saturate (ChannelPair x, const Drive& drive, int pair, int band) noexcept
 {
-    auto signal = x;
+    const auto limited = greater (lesser (x, drive.ceiling), drive.floor);
 
-    for (int band = 0; band < numBands; ++band)
-    {
-        auto& state = bandStates[band][channel];
-        const auto equalised = filter (Slot::equaliser (band), state.equaliser, signal);
-        const auto isolated = filter (Slot::bandFilter (band), state.bandFilter, x);
-        const auto residue = saturate (isolated, current[Slot::saturationAmount (band)], channel, band);
+    // The negative drive is never the smaller one, so the lesser product is always that of the right half-wave.
+    const auto u = lesser (limited * drive.positive, limited * drive.negative);
+    const auto residue = limited * (1.0 / 9.0 + (8.0 / 3.0) / (u * u + 3.0)) - x;
 
-        signal = equalised + current[Slot::saturationGain (band)] * residue;
-    }
-
-    return signal;
-}
-
-double OrvaneDsp::saturate (double x, double amount, int channel, int band) noexcept
-{
-    auto drive = minimumDrive + amount * (maximumDrive - minimumDrive);
-
-    if (x <= 0.0)
-        drive *= 1.0 + asymmetry * mix;
-
-    const auto u = std::clamp (drive * x, -3.0, 3.0);
-    const auto shaped = u * (u * u + 27.0) / (9.0 * u * u + 27.0);
-    const auto residue = 2.0 * (shaped / drive - x);
-
-    auto& z = bandStates[band][channel].dcBlocker;
-    const auto out = dcBlocker.b0 * residue + z;
-    z = dcBlocker.b1 * residue - dcBlocker.a1 * out;
+    // A first-order high-pass, whose b1 is -b0.
+    auto& z = bandStates[pair][band].dcBlocker;
+    const auto weighted = dcBlockerGain * residue;
+    const auto out = weighted + z;
+    z = dcBlockerFeedback * out - weighted;
     return out;
 }
 

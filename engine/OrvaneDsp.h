@@ -13,7 +13,18 @@
 namespace TVL
 {
 
-/** The five-band equaliser with saturation in every band. */
+/** The five-band equaliser with saturation in every band.
+
+    @verbatim
+    in -+- to M/S - input gain - up - five bands - down - to L/R - output gain -+- power crossfade - out
+        +--------------------------- dry delay, 32 samples ---------------------+
+
+    one band:   from the band before --- equaliser filter -------------------(+)--- to the next band
+                the first band's input - band filter - saturator's residue ---+
+    @endverbatim
+
+    Channels go through in pairs, so a stereo signal is one pass with mid and side in the two lanes.
+*/
 class OrvaneDsp final : public BaseDsp
 {
 public:
@@ -43,13 +54,22 @@ public:
 private:
     struct FilterState
     {
-        double z1 = 0.0, z2 = 0.0;
+        ChannelPair z1, z2;
     };
 
     struct BandState
     {
         FilterState equaliser, bandFilter;
-        double dcBlocker = 0.0;
+        ChannelPair dcBlocker;
+    };
+
+    /** A band's saturation amount in the form that saturate() needs: for either half-wave, the drive and the input
+        at which the curve has become flat.
+    */
+    struct Drive
+    {
+        ChannelPair positive, negative;
+        ChannelPair ceiling, floor;
     };
 
     void rebuild();
@@ -66,12 +86,24 @@ private:
     template <typename Sample>
     void processSamples (int numSamples, const Sample* const* inputs, Sample* const* outputs) noexcept;
 
+    template <int factor, typename Sample>
+    void processAtFactor (int numSamples, const Sample* const* inputs, Sample* const* outputs) noexcept;
+
     template <typename Sample>
     void delaySamples (int numSamples, const Sample* const* inputs, Sample* const* outputs) noexcept;
 
-    double filter (int slot, FilterState& state, double x) const noexcept;
-    double processBands (double x, int channel) noexcept;
-    double saturate (double x, double amount, int channel, int band) noexcept;
+    void glide() noexcept;
+    void updateDrives() noexcept;
+    void updateMeter (ChannelPair magnitudes) noexcept;
+
+    template <int factor>
+    ChannelPair processOversampled (ChannelPair x, int pair) noexcept;
+
+    template <int factor>
+    Oversampled<factor> processBands (const Oversampled<factor>& input, int pair) noexcept;
+
+    ChannelPair applyFilter (int slot, FilterState& state, ChannelPair x) const noexcept;
+    ChannelPair saturate (ChannelPair x, const Drive& drive, int pair, int band) noexcept;
 
     int numChannels = 0;
 
@@ -80,7 +112,9 @@ private:
     std::unique_ptr<DelayBuffer> interpolationHistory = std::make_unique<DelayBuffer>();
 
     double smoothingCoefficient = 0.0;
-    std::array<double, Slot::count> current {}, target {};
+    double glideRemaining = 0.0; ///< the share of the latest change that the current values have yet to make
+    std::array<ChannelPair, Slot::count> current, target; ///< each value in both lanes
+    std::array<Drive, numBands> drives;                   ///< kept in step with the current values
 
     double mix = 1.0;
     int listenBand = 0; ///< counted from 1; 0 is none
@@ -88,13 +122,13 @@ private:
     std::array<Band, numBands> bands;
 
     OversamplingFilters oversampling;
-    std::array<std::array<BandState, maxChannels>, numBands> bandStates {};
-    Biquad dcBlocker;
+    std::array<std::array<BandState, numBands>, numPairsFor (maxChannels)> bandStates;
+    ChannelPair dcBlockerGain, dcBlockerFeedback; ///< its b0 and -a1
 
     std::atomic<double> meterLevel { 0.0 };
     double meterCoefficient = 0.0;
 
-    /** What a band's own filter lets through of typical music, in dB, with its frequency at 0, 0.5 and 1. */
+    /** How loud each band is on its own, in dB, with its frequency at 0, 0.5 and 1. Listening evens these out. */
     static constexpr int listenPoints = 3;
     static constexpr std::array<double, numBands * listenPoints> listenLevels {
         -24.8, -21.4, -18.8, // Low

@@ -19,7 +19,8 @@ TEST (OversamplingFilters, FactorFollowsTheSampleRate)
 
 TEST (OversamplingFilters, PassDirectCurrentInEveryPhaseAndStopTheImages)
 {
-    const auto sum = [] (const auto& taps) { return std::accumulate (taps.begin(), taps.end(), 0.0); };
+    const auto sum = [] (const auto& taps)
+    { return std::accumulate (taps.begin(), taps.end(), ChannelPair()).first(); };
 
     for (const auto sampleRate : { 48000.0, 96000.0, 192000.0 })
     {
@@ -37,7 +38,7 @@ TEST (OversamplingFilters, PassDirectCurrentInEveryPhaseAndStopTheImages)
             std::complex<double> response;
 
             for (const auto tap : filters.decimationFilter)
-                response = response * delay + tap;
+                response = response * delay + tap.second();
 
             EXPECT_LT (toDecibels (response), -72.0) << sampleRate << ", at " << frequency << " %";
         }
