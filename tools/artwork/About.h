@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Canvas.h"
+
+namespace TVL::Artwork
+{
+
+Canvas aboutPicture();
+
+} // namespace TVL::Artwork
