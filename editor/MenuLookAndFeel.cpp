@@ -1,0 +1,75 @@
+#include "MenuLookAndFeel.h"
+
+#include "JuceVersions.h"
+#include "SharedResources.h"
+
+namespace TVL
+{
+namespace
+{
+    const juce::Colour graphite (0xff282c32), gunmetal (0xff4a4f56), enamel (0xff2c4150);
+    const juce::Colour ivory (0xfff0eadb), silver (0xffc6ced4), amber (0xffffb04a);
+
+    /** Narrow, to leave the longest preset name its room. */
+    constexpr int arrowWidth = 14;
+} // namespace
+
+MenuLookAndFeel::MenuLookAndFeel() : typeface (createLabelTypeface())
+{
+    setColour (juce::ComboBox::textColourId, ivory);
+    setColour (juce::PopupMenu::backgroundColourId, graphite);
+    setColour (juce::PopupMenu::textColourId, ivory);
+    setColour (juce::PopupMenu::highlightedBackgroundColourId, enamel);
+    setColour (juce::PopupMenu::highlightedTextColourId, amber);
+}
+
+juce::Font MenuLookAndFeel::getPopupMenuFont()
+{
+    return JuceVersions::makeFont (typeface, 18.0f);
+}
+
+juce::Font MenuLookAndFeel::getComboBoxFont (juce::ComboBox&)
+{
+    return JuceVersions::makeFont (typeface, 15.0f);
+}
+
+void MenuLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                    juce::ComboBox& box)
+{
+    constexpr auto cornerSize = 3.0f;
+    const auto area = juce::Rectangle (width, height).toFloat().reduced (0.5f);
+
+    g.setGradientFill (juce::ColourGradient::vertical (graphite.darker(), graphite, area));
+    g.fillRoundedRectangle (area, cornerSize);
+    g.setColour (gunmetal);
+    g.drawRoundedRectangle (area, cornerSize, 1.0f);
+
+    const juce::Point tip (area.getRight() - arrowWidth / 2.0f, area.getCentreY() + 2.5f);
+
+    juce::Path arrow;
+    arrow.addTriangle (tip, tip.translated (-3.5f, -4.5f), tip.translated (3.5f, -4.5f));
+    g.setColour (box.isPopupActive() ? amber : silver);
+    g.fillPath (arrow);
+}
+
+void MenuLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    label.setBounds (box.getLocalBounds().withTrimmedLeft (5).withTrimmedRight (arrowWidth));
+    label.setBorderSize ({});
+    label.setFont (getComboBoxFont (box));
+}
+
+void MenuLookAndFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box, juce::Label& label)
+{
+    g.setColour (silver);
+    g.setFont (label.getFont());
+    g.drawFittedText (box.getTextWhenNothingSelected(), label.getBounds(), label.getJustificationType(), 1);
+}
+
+juce::PopupMenu::Options MenuLookAndFeel::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
+{
+    // Rows as tall as the settings menu's, not as low as the box.
+    return LookAndFeel_V4::getOptionsForComboBoxPopupMenu (box, label).withStandardItemHeight (0);
+}
+
+} // namespace TVL
