@@ -8,6 +8,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Everything that is downloaded or built from other people's packages. The CMake presets look here.
 deps=$root/build/deps
 
+# Lets the compiler cache serve a second checkout as well.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+
 step() { printf '\n== %s\n' "$*" >&2; }
 
 fail() {
@@ -35,6 +38,18 @@ need_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# Runs a command and shows its output only if it fails.
+quietly() {
+    local output
+
+    output=$("$@" 2>&1) || fail "$* failed:"$'\n'"$output"
+}
+
+# package_path PACKAGE ENDING: the installed file or folder whose path ends in that way.
+package_path() {
+    dpkg --listfiles "$1" | grep "/$2\$" || fail "the package $1 has no $2"
+}
+
 need_compiler() {
     need_packages g++ cmake ninja-build ccache pkg-config
 }
@@ -57,8 +72,8 @@ need_fonts() {
     cp "$work/package/OTF/SourceSansPro-Regular.otf" "$work/ready/source_sans_pro.otf"
     cp "$work/package/OTF/SourceSansPro-Regular.otf" "$work/ready/font_regular.otf"
     cp "$work/package/OTF/SourceSansPro-Bold.otf" "$work/ready/font_bold.otf"
-    cp "$(dpkg --listfiles fonts-liberation2 | grep 'LiberationMono-Regular.ttf$')" "$work/ready/courier_new.ttf"
-    cp "$(dpkg --listfiles fonts-liberation2 | grep 'LiberationMono-Bold.ttf$')" "$work/ready/courier_new_bold.ttf"
+    cp "$(package_path fonts-liberation2 LiberationMono-Regular.ttf)" "$work/ready/courier_new.ttf"
+    cp "$(package_path fonts-liberation2 LiberationMono-Bold.ttf)" "$work/ready/courier_new_bold.ttf"
 
     mv "$work/ready" "$fonts"
     rm -rf "$work"
@@ -69,6 +84,14 @@ build_preset() {
     local preset=$1
     shift
 
-    [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset"
+    [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" || return
     cmake --build "$root/build/$preset" ${1+--target "$@"}
+}
+
+# Builds the plug-in of a preset and puts it into dist/PRESET.
+build_library() {
+    local preset=$1
+
+    build_preset "$preset" Orvane_VST &&
+        cmake --install "$root/build/$preset" --component plugin --prefix "$root/dist/$preset"
 }
