@@ -5,6 +5,7 @@
 #include "StateChunk.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace TVL
@@ -41,6 +42,21 @@ namespace
                 return record;
 
         return {};
+    }
+
+    /** Replaces the text of a record's value by its leading number, or by 0 if it has none. A number that is not finite
+        is dropped, which stands for the default. JUCE's own conversion overflows on a long exponent.
+    */
+    void convertValueText (juce::ValueTree& record)
+    {
+        const auto text = record[valueKey].toString().trimStart().trimCharactersAtStart ("+").toStdString();
+        auto value = 0.0;
+
+        if (std::from_chars (text.data(), text.data() + text.size(), value).ec != std::errc::result_out_of_range
+            && std::isfinite (value))
+            record.setProperty (valueKey, value, nullptr);
+        else
+            record.removeProperty (valueKey, nullptr);
     }
 } // namespace
 
@@ -265,10 +281,9 @@ void BaseProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     juce::StringArray ids (parameterIds.data(), parameterCount);
 
-    // A record without a value stands for the default, and so does one whose value is not finite.
     for (auto record : state)
-        if (ids.contains (record[idKey].toString()) && ! std::isfinite (static_cast<double> (record[valueKey])))
-            record.removeProperty (valueKey, nullptr);
+        if (record.hasProperty (valueKey) && ids.contains (record[idKey].toString()))
+            convertValueText (record);
 
     // A parameter without a record keeps its value. Left to itself, the state manager would append the missing records
     // in this same order, but reset their parameters.

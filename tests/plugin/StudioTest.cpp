@@ -1,8 +1,7 @@
 #include "EditorWindow.h"
 #include "LibraryFixture.h"
 
-#include <atomic>
-#include <list>
+#include <future>
 #include <thread>
 
 namespace TVL::Test
@@ -11,29 +10,26 @@ namespace
 {
     using Random = std::minstd_rand;
 
-    /** Does one job over and over on a thread of its own. */
-    class Worker
+    constexpr int maxBlockSize = 8192;
+
+    /** Does a job a fixed number of times on a thread of its own, with a short rest after each. */
+    std::future<void> startWork (Random random, int rounds, std::function<void (Random&)> job)
     {
-    public:
-        Worker (unsigned seed, std::function<void (Random&)> job)
-            : thread (
-                [this, seed, job = std::move (job)] (const std::stop_token& stop)
-                {
-                    for (Random random (seed); ! stop.stop_requested(); ++rounds)
-                    {
-                        job (random);
-                        std::this_thread::sleep_for (std::chrono::microseconds (200));
-                    }
-                })
-        {
-        }
+        return std::async (std::launch::async,
+                           [=, job = std::move (job)]() mutable
+                           {
+                               for (int round = 0; round < rounds; ++round)
+                               {
+                                   job (random);
+                                   std::this_thread::sleep_for (std::chrono::milliseconds (2));
+                               }
+                           });
+    }
 
-        int getRounds() const { return rounds.load (std::memory_order_relaxed); }
-
-    private:
-        std::atomic<int> rounds { 0 };
-        std::jthread thread;
-    };
+    bool isDone (const std::future<void>& work)
+    {
+        return work.wait_for (std::chrono::seconds (0)) == std::future_status::ready;
+    }
 
     int below (int limit, Random& random)
     {
@@ -43,8 +39,8 @@ namespace
     template <typename Sample>
     void playABlock (Plugin& plugin, int numChannels, Random& random)
     {
-        // Any size from 1 to 8192, with as many short blocks as long ones.
-        const auto length = 1 + below (1 << below (14, random), random);
+        // As many short blocks as long ones, and now and then the longest.
+        const auto length = std::min (maxBlockSize, 1 + below (1 << below (15, random), random));
         auto audio = convertedTo<Sample> (noise (numChannels, length));
 
         plugin.process (pointersTo (audio).data(), length);
@@ -64,55 +60,52 @@ namespace
 
 TEST (Studio, SurvivesAHardDay)
 {
-    constexpr int minimumRounds = 60;
-
     const Host::PluginLibrary library (ORVANE_LIBRARY);
     std::array<Plugin, 3> plugins { Plugin (library), Plugin (library), Plugin (library) };
 
-    const auto anyOf = [&plugins] (Random& random) -> Plugin& { return plugins[below (std::ssize (plugins), random)]; };
+    const auto anyOf = [&] (Random& random) -> Plugin& { return plugins[below (std::ssize (plugins), random)]; };
 
-    // These go on all day, also while the instances are being switched off and on.
-    const std::array<Worker, 3> engineers { {
-        { 1, [&] (Random& random) { automate (anyOf (random), random); } },
-        { 2, [&] (Random& random) { anyOf (random).setProgram (below (11, random)); } },
-        { 3,
-          [&] (Random& random)
-          {
-              const auto state = anyOf (random).getState();
-              anyOf (random).setState (state);
-          } },
-    } };
+    const auto copyState = [&] (Random& random)
+    {
+        const auto state = anyOf (random).getState();
+        anyOf (random).setState (state);
+    };
 
-    Random setUp;
+    std::mt19937 setUp;
 
     for (const auto sampleRate : { 44100.0, 96000.0, 48000.0, 192000.0, 22050.0, 88200.0 })
     {
-        std::list<Worker> audioThreads;
+        std::vector<std::future<void>> work;
+        const auto start = [&] (int rounds, auto job) { work.push_back (startWork (Random (setUp()), rounds, job)); };
+
+        // These begin first, so they also meet the instances while those are being switched off and on.
+        start (400, [&] (Random& random) { automate (anyOf (random), random); });
+        start (400, [&] (Random& random) { anyOf (random).setProgram (below (11, random)); });
+        start (200, copyState);
 
         for (auto& plugin : plugins)
         {
-            const auto numChannels = 1 + below (2, setUp);
-            const auto inDoubles = below (2, setUp) == 1;
+            const auto numChannels = 1 + static_cast<int> (setUp() % 2);
+            const auto inDoubles = setUp() % 2 == 1;
             const auto play = inDoubles ? playABlock<double> : playABlock<float>;
 
             plugin.stop();
             ASSERT_TRUE (plugin.setLayout (numChannels, numChannels));
-            plugin.start (sampleRate, 8192, inDoubles);
-            audioThreads.emplace_back (setUp(), [&plugin, numChannels, play] (Random& random)
-                                       { play (plugin, numChannels, random); });
+            plugin.start (sampleRate, maxBlockSize, inDoubles);
+            start (300, [&plugin, numChannels, play] (Random& random) { play (plugin, numChannels, random); });
         }
-
-        const auto hasDoneEnough = [] (const Worker& worker) { return worker.getRounds() >= minimumRounds; };
 
         do
         {
-            const auto first = below (std::ssize (plugins), setUp);
+            const auto first = setUp() % plugins.size();
             Host::EditorWindow window (plugins[first]), otherWindow (plugins[(first + 1) % plugins.size()]);
 
-            for (int turn = 0; turn < 20; ++turn)
+            for (int turn = 0; turn < 10; ++turn)
                 ASSERT_TRUE (window.idle() && otherWindow.idle());
-        } while (! std::ranges::all_of (audioThreads, hasDoneEnough)
-                 || ! std::ranges::all_of (engineers, hasDoneEnough));
+        } while (! std::ranges::all_of (work, isDone));
+
+        for (auto& finished : work)
+            finished.get();
     }
 }
 

@@ -75,6 +75,8 @@ TEST_F (StateChunk, SetsWhatItNamesAndNothingElse)
         { record (R"(id="VUMode")"), "VUMode", 1.0f },
         { record (R"(id="Mode" value="nan")"), "Mode", 0.5f },
         { record (R"(id="Mode" value="-inf")"), "Mode", 0.5f },
+        { record (R"(id="Mode" value="1e99999999999")"), "Mode", 0.5f },
+        { record (R"(id="Mode" value=" +.25 or so")"), "Mode", 0.25f },
         { record (R"(id="Mix" value="0.125" base64:big="-9.AAAA")"), "Mix", 0.125f },
         { chunkOf (R"(<OK><PARAM id="Mix" value="0.9"/>)" + mixRecord + "</OK>"), "Mix", 0.125f },
         { chunkOf ("<OK>text<!-- comment -->" + repeated (R"(<PARAM id="mix"/>)", 2000) + mixRecord + "</OK>"), "Mix",

@@ -4,6 +4,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <dlfcn.h>
 #endif
 
 namespace
@@ -37,6 +39,9 @@ int main (int argc, char** argv)
 {
 #ifdef _WIN32
     AddVectoredExceptionHandler (1, failOnFault);
+#else
+    // Every host has it loaded. Were JUCE the only user, it would unload it after each test and leak Xlib's tables.
+    dlopen ("libX11.so.6", RTLD_NOW);
 #endif
 
     testing::InitGoogleMock (&argc, argv);
