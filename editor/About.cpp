@@ -24,7 +24,7 @@ About::About() : Component ("About"), versionText (juce::String ("VERSION ") + I
     aboutImage.addMouseListener (this, true);
     addAndMakeVisible (aboutImage);
 
-    const auto typeface = createLabelTypeface();
+    const auto typeface = getLabelTypeface();
     const auto width = JuceVersions::getStringWidth (JuceVersions::makeFont (typeface, measuringHeight), versionText);
 
     versionLabel.setSize (static_cast<int> (std::ceil (width)), labelHeight);

@@ -71,8 +71,11 @@ int BaseEditor::getControlParameterIndex (juce::Component& control)
     return parameter != nullptr ? parameter->getParameterIndex() : -1;
 }
 
-void BaseEditor::finishDrags()
+void BaseEditor::endInteractions()
 {
+    menu.dismiss();
+
+    // Left held, a slider would leave the host's gesture open and the product's onDragEnd undone.
     const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
     const auto now = juce::Time::getCurrentTime();
 

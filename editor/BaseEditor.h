@@ -50,10 +50,10 @@ protected:
     using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
 
-    /** Lets go of a slider that the user is still holding, so that the host's gesture and the product's onDragEnd are
-        not left out. For the product's destructor: a host can close the window in the middle of a drag.
+    /** Ends a drag, a menu or a dialog that the user is in the middle of when the host closes the window. This calls
+        back into the product, so its destructor has to call it first, while the editor is still whole.
     */
-    void finishDrags();
+    void endInteractions();
 
     static constexpr int barHeight = 29;
 

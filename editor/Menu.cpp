@@ -111,11 +111,6 @@ Menu::Menu (BaseEditor* owner)
 {
 }
 
-Menu::~Menu()
-{
-    juce::PopupMenu::dismissAllActiveMenus();
-}
-
 //==============================================================================
 juce::PopupMenu Menu::createPopup() const
 {
@@ -147,6 +142,12 @@ void Menu::show()
                              if (safeEditor != nullptr)
                                  safeEditor->menu.handleMenuResult (itemId);
                          });
+}
+
+void Menu::dismiss()
+{
+    juce::PopupMenu::dismissAllActiveMenus();
+    chooser.reset();
 }
 
 void Menu::handleMenuResult (int itemId)

@@ -36,10 +36,13 @@ public:
     };
 
     explicit Menu (BaseEditor* owner);
-    virtual ~Menu();
+    virtual ~Menu() = default;
 
     /** Pops the menu up at the mouse and returns at once. */
     void show();
+
+    /** Closes the menu and the save dialog. On Windows, other messages are handled until the dialog has gone. */
+    void dismiss();
 
     juce::PopupMenu createPopup() const;
     void handleMenuResult (int itemId);

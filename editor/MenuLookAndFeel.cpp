@@ -14,7 +14,7 @@ namespace
     constexpr int arrowWidth = 14;
 } // namespace
 
-MenuLookAndFeel::MenuLookAndFeel() : typeface (createLabelTypeface())
+MenuLookAndFeel::MenuLookAndFeel() : typeface (getLabelTypeface())
 {
     setColour (juce::ComboBox::textColourId, ivory);
     setColour (juce::PopupMenu::backgroundColourId, graphite);

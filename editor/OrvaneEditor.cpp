@@ -62,7 +62,7 @@ OrvaneEditor::OrvaneEditor (OrvaneProcessor& owner)
 
 OrvaneEditor::~OrvaneEditor()
 {
-    finishDrags();
+    endInteractions();
 }
 
 //==============================================================================

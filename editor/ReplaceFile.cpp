@@ -5,6 +5,10 @@ namespace TVL
 
 void replaceFile (const juce::File& file, const juce::String& text)
 {
+    // Replacing a folder would lose whatever is in it.
+    if (file.isDirectory())
+        return;
+
     const juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
     const auto size = text.getNumBytesAsUTF8();
 

@@ -4,6 +4,21 @@
 
 namespace TVL
 {
+namespace
+{
+    /** JUCE's caches keep every typeface that they have seen, so one is made for all editors and not one for each. */
+    struct LabelTypeface : juce::DeletedAtShutdown
+    {
+        ~LabelTypeface() override { clearSingletonInstance(); }
+
+        const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (
+            SharedBinaryData::source_sans_pro_otf, SharedBinaryData::source_sans_pro_otfSize);
+
+        JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (LabelTypeface)
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (LabelTypeface)
+} // namespace
 
 juce::Image loadSharedImage (const char* resourceName)
 {
@@ -13,10 +28,9 @@ juce::Image loadSharedImage (const char* resourceName)
     return juce::ImageCache::getFromMemory (data, size);
 }
 
-juce::Typeface::Ptr createLabelTypeface()
+juce::Typeface::Ptr getLabelTypeface()
 {
-    return juce::Typeface::createSystemTypefaceFor (SharedBinaryData::source_sans_pro_otf,
-                                                    SharedBinaryData::source_sans_pro_otfSize);
+    return LabelTypeface::getInstance()->typeface;
 }
 
 } // namespace TVL

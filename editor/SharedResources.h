@@ -9,6 +9,6 @@ namespace TVL
 juce::Image loadSharedImage (const char* resourceName);
 
 /** The typeface of all text that is not part of a picture. */
-juce::Typeface::Ptr createLabelTypeface();
+juce::Typeface::Ptr getLabelTypeface();
 
 } // namespace TVL

@@ -18,7 +18,7 @@ namespace
         {
             for (juce::PopupMenu::MenuItemIterator items (*presetBox().getRootMenu()); items.next();)
                 if (items.getItem().itemID == position + 1)
-                    juce::MessageManager::callAsync (items.getItem().action);
+                    juce::MessageManager::callAsync (std::function (items.getItem().action));
 
             presetBox().setSelectedItemIndex (position);
             runMessages();

@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#else
+#include <windows.h>
 #endif
 
 namespace TVL::Test
@@ -164,8 +166,23 @@ TEST_F (SettingsMenu, InformationNamesThePluginTheSystemAndTheAudioSettings)
                    + ")\n\nHost: Unknown\n\nChannel Config: 2-2\nBlocksize: 256 Samples\nSamplerate: 44100 Hz");
 }
 
-// From here on the tests rely on the sandbox's stand-ins for the browser, the save dialog and a full disk.
-#if JUCE_LINUX
+#if JUCE_WINDOWS
+
+TEST_F (SettingsMenu, TheSaveDialogEndsWithTheEditor)
+{
+    const auto dialogIsOpen = [] { return IsWindowVisible (FindWindowA (nullptr, "Save Preset...")) != FALSE; };
+
+    choose (Menu::exportPreset);
+    ASSERT_TRUE (eventually (dialogIsOpen));
+
+    // Messages are handled while the dialog closes. This one must not find the editor half gone.
+    std::thread ([this] { parameter ("Power").setValueNotifyingHost (0.0f); }).join();
+    editor.reset();
+
+    EXPECT_FALSE (dialogIsOpen());
+}
+
+#else // These rely on the sandbox's stand-ins for the browser and the save dialog, and on a limit to the size of files.
 
 namespace
 {

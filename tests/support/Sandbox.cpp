@@ -36,9 +36,11 @@ void Sandbox::create()
         fs::permissions (programs / name, fs::perms::owner_all);
     };
 
-    standIn ("xdg-open", "printf %s \"$1\" >opened\n");
-    standIn ("zenity",
-             "echo \"$@\" >dialog-arguments\nuntil [ -e dialog-answer ]; do sleep 0.02; done\ncat dialog-answer\n");
+    standIn ("xdg-open", R"(printf %s "$1" >opened)");
+    standIn ("zenity", R"([ "$1" != --version ] || exec echo 3.44.0
+                          echo "$@" >dialog-arguments
+                          while [ ! -e dialog-answer ] && kill -0 $PPID; do sleep 0.02; done
+                          cat dialog-answer)");
 
     const auto* path = std::getenv ("PATH");
     const auto* home = std::getenv ("HOME");

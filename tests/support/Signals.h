@@ -57,6 +57,7 @@ template <typename Sample, typename Source>
 std::vector<std::vector<Sample>> convertedTo (const std::vector<std::vector<Source>>& audio)
 {
     std::vector<std::vector<Sample>> result;
+    result.reserve (audio.size());
 
     for (const auto& channel : audio)
         result.emplace_back (channel.begin(), channel.end());
@@ -68,6 +69,7 @@ template <typename Sample>
 std::vector<Sample*> pointersTo (std::vector<std::vector<Sample>>& audio, int offset = 0)
 {
     std::vector<Sample*> pointers;
+    pointers.reserve (audio.size());
 
     for (auto& channel : audio)
         pointers.push_back (channel.data() + offset);

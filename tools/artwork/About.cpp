@@ -45,7 +45,7 @@ Canvas aboutPicture()
     drawText (canvas, productDescription, plate.at (0.0, -0.2), { 19.0, 0.32, false }, pewter);
 
     for (int band = 0; band < numBands; ++band)
-        drawBandSummary (canvas, plate.at (0.28 * (band - numBands / 2), 0.15), band);
+        drawBandSummary (canvas, plate.at (0.28 * (band - (numBands - 1) / 2.0), 0.15), band);
 
     drawSignature (canvas, plate.at (0.0, 0.79), 19.0, ivory);
     drawVignette (canvas);

@@ -41,7 +41,7 @@ TEST_F (Controls, KnobShowsTheFrameOfItsPlainValueTruncated)
 
 TEST_F (Controls, KnobWithoutAPictureDrawsOnlyItsCaption)
 {
-    const auto font = JuceVersions::makeFont (createLabelTypeface(), 14.0f);
+    const auto font = JuceVersions::makeFont (getLabelTypeface(), 14.0f);
 
     Knob knob ("Missing_png", 101, { 96, 96 });
     knob.setOwnedLookAndFeel (std::make_unique<juce::LookAndFeel_V4>());
