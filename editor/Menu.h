@@ -76,7 +76,6 @@ private:
     const juce::DynamicObject::Ptr settings { new juce::DynamicObject() };
     const juce::String settingsPath;
 
-    // Members, so that the dialogs end with the editor.
     JuceVersions::InformationBox informationBox;
     std::unique_ptr<juce::FileChooser> chooser;
 

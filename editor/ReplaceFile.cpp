@@ -5,8 +5,8 @@ namespace TVL
 
 void replaceFile (const juce::File& file, const juce::String& text)
 {
-    // Replacing a folder would lose whatever is in it.
-    if (file.isDirectory())
+    // Only an empty folder gives way.
+    if (file.isDirectory() && ! file.deleteFile())
         return;
 
     const juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);

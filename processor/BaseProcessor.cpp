@@ -185,15 +185,15 @@ void BaseProcessor::addFloatParameter (int index, const juce::String& id, float 
                                 .withStringFromValueFunction (std::move (toText))
                                 .withValueFromStringFunction (std::move (toValue));
 
-    registerParameter (index, std::make_unique<FiniteParameter> (juce::ParameterID (id, parameterVersionHint), id,
-                                                                 juce::NormalisableRange (0.0f, 1.0f), defaultValue,
-                                                                 attributes));
+    registerParameter (index, std::make_unique<FiniteParameter<juce::AudioParameterFloat>> (
+                                  juce::ParameterID (id, parameterVersionHint), id,
+                                  juce::NormalisableRange (0.0f, 1.0f), defaultValue, attributes));
 }
 
 void BaseProcessor::addChoiceParameter (int index, const juce::String& id, const juce::StringArray& choices,
                                         int defaultChoice)
 {
-    registerParameter (index, std::make_unique<juce::AudioParameterChoice> (
+    registerParameter (index, std::make_unique<FiniteParameter<juce::AudioParameterChoice>> (
                                   juce::ParameterID (id, parameterVersionHint), id, choices, defaultChoice));
 }
 

@@ -14,6 +14,11 @@ namespace
     /** Our own chunks have one element with content. This many fit on any thread's stack, even all nested. */
     constexpr int maxOpeningTags = 256;
 
+    /** Ours have two. Each further one takes longer to add than the last. */
+    constexpr int maxAttributes = 256;
+
+    constexpr size_t longestEntity = std::string_view ("&#1114111;").size();
+
     /** The text behind the header, cut to the data present and to its first zero byte. */
     std::string unframe (const char* chunk, int size)
     {
@@ -26,17 +31,34 @@ namespace
         return { text, std::find (text, text + std::clamp (length, 0, size - headerSize), '\0') };
     }
 
-    /** Whether the markup behind a '<' is sure to take the parser no deeper: an end tag, or an empty element written
-        so plainly that no quotation or entity could hide its "/>".
+    bool endsBeforeAnyQuote (std::string_view entity)
+    {
+        return entity.find (';') < entity.find ('"');
+    }
+
+    /** Whether the markup behind a '<' is sure to take the parser no deeper: an end tag, or an empty element in the
+        form that JUCE writes, where no stray quotation mark or entity can hide the "/>".
     */
     bool staysShallow (std::string_view markup)
     {
-        const auto end = markup.find_first_of ("<>&'");
-        const auto tag = markup.substr (0, end);
+        if (markup.starts_with ('/'))
+            return true;
 
-        return tag.starts_with ('/')
-               || (end != markup.npos && markup[end] == '>' && tag.ends_with ('/')
-                   && std::ranges::count (tag, '"') % 2 == 0);
+        auto quoted = false;
+
+        for (size_t i = 0; i < markup.size() && markup[i] != '<'; ++i)
+        {
+            const auto c = markup[i];
+
+            if (c == '"')
+                quoted = ! quoted;
+            else if (c == '&' && ! endsBeforeAnyQuote (markup.substr (i, longestEntity)))
+                return false;
+            else if (! quoted && (c == '>' || c == '\''))
+                return markup.substr (0, i + 1).ends_with ("/>");
+        }
+
+        return false;
     }
 
     /** JUCE's parser recurses once for each level of nesting, expands a document type's entities without limit, and
@@ -59,7 +81,9 @@ namespace
     {
         juce::ValueTree tree (element.getTagName());
 
-        for (int i = 0; i < element.getNumAttributes(); ++i)
+        const auto numAttributes = std::min (element.getNumAttributes(), maxAttributes);
+
+        for (int i = 0; i < numAttributes; ++i)
             tree.setProperty (element.getAttributeName (i), element.getAttributeValue (i), nullptr);
 
         for (const auto* child : element.getChildIterator())

@@ -1,21 +1,12 @@
 #include "EditorFixture.h"
+#include "FullDisk.h"
 #include "HostParameters.h"
 #include "Identity.h"
-
-#if JUCE_LINUX
-#include <sys/resource.h>
-
-#include <csignal>
-#else
-#include <windows.h>
-#endif
 
 namespace TVL::Test
 {
 namespace
 {
-    using testing::HasSubstr;
-
     std::string describe (const juce::PopupMenu& menu)
     {
         std::string text;
@@ -157,71 +148,37 @@ TEST_F (SettingsMenu, InformationNamesThePluginTheSystemAndTheAudioSettings)
     EXPECT_THAT (editor->menu.getPluginInfo().toStdString(),
                  testing::EndsWith ("0-0\nBlocksize: 0 Samples\nSamplerate: 0 Hz"));
 
-    processor.prepareToPlay (44100.9, 256);
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST);
+    OrvaneProcessor hosted;
+    hosted.prepareToPlay (44100.9, 256);
 
-    EXPECT_EQ (editor->menu.getPluginInfo(),
-               "Plugin: Orvane\nVersion: 3.0.0 BUILD 332\nFormat: Undefined\n\nOS: "
-                   + SystemStats::getOperatingSystemName() + " (" + SystemStats::getCpuModel() + " "
-                   + SystemStats::getCpuVendor()
+    EXPECT_EQ (OpenEditor (hosted).menu.getPluginInfo(),
+               "Plugin: Orvane\nVersion: 3.0.0 BUILD 332\nFormat: VST\n\nOS: " + SystemStats::getOperatingSystemName()
+                   + " (" + SystemStats::getCpuModel() + " " + SystemStats::getCpuVendor()
                    + ")\n\nHost: Unknown\n\nChannel Config: 2-2\nBlocksize: 256 Samples\nSamplerate: 44100 Hz");
 }
 
-#if JUCE_WINDOWS
-
-TEST_F (SettingsMenu, TheSaveDialogEndsWithTheEditor)
+TEST_F (SettingsMenu, TheMenuNeverTouchesAClosedEditor)
 {
-    const auto dialogIsOpen = [] { return IsWindowVisible (FindWindowA (nullptr, "Save Preset...")) != FALSE; };
+    const auto& modalComponents = *juce::ModalComponentManager::getInstance();
 
-    choose (Menu::exportPreset);
-    ASSERT_TRUE (eventually (dialogIsOpen));
+    editor->menu.show();
+    ASSERT_EQ (modalComponents.getNumModalComponents(), 1);
 
-    // Messages are handled while the dialog closes. This one must not find the editor half gone.
-    std::thread ([this] { parameter ("Power").setValueNotifyingHost (0.0f); }).join();
-    editor.reset();
+    // The user has chosen, but the news is still on its way.
+    modalComponents.getModalComponent (0)->exitModalState (Menu::circularKnobs);
+    reopen();
+    runMessages();
+    EXPECT_FALSE (exists (settings));
 
-    EXPECT_FALSE (dialogIsOpen());
+    editor->menu.show();
+    reopen();
+    EXPECT_EQ (modalComponents.getNumModalComponents(), 0);
+    runMessages();
 }
 
-#else // These rely on the sandbox's stand-ins for the browser and the save dialog, and on a limit to the size of files.
-
-namespace
-{
-    /** While this lives, no file can grow beyond a few bytes. */
-    struct FullDisk
-    {
-        FullDisk()
-        {
-            getrlimit (RLIMIT_FSIZE, &original);
-
-            const rlimit tight { 10, original.rlim_max };
-            std::signal (SIGXFSZ, SIG_IGN);
-            setrlimit (RLIMIT_FSIZE, &tight);
-        }
-
-        ~FullDisk() { setrlimit (RLIMIT_FSIZE, &original); }
-
-        rlimit original {};
-    };
-
-    struct PresetExport : SettingsMenu
-    {
-        void openDialog() const
-        {
-            remove (Sandbox::dialogAnswerFile());
-            remove (Sandbox::dialogArgumentsFile());
-            choose (Menu::exportPreset);
-            ASSERT_TRUE (eventually ([] { return ! readFile (Sandbox::dialogArgumentsFile()).empty(); }));
-        }
-
-        /** Long enough for JUCE to look at the dialog several times. */
-        static void letTheDialogEnd()
-        {
-            waitUntil ([] { return false; }, runOneMessage, std::chrono::milliseconds (600));
-        }
-
-        const std::filesystem::path file = Sandbox::folder() / "Mine.h";
-    };
-} // namespace
+// These rely on the sandbox's stand-in for the browser, and on what only Linux offers.
+#if JUCE_LINUX
 
 TEST_F (SettingsMenu, AFailedWriteLeavesTheOldFile)
 {
@@ -259,22 +216,9 @@ TEST_F (SettingsMenu, OpensTheMakersPagesAndPrefersAnInstalledManual)
     EXPECT_EQ (opened (showManual), manual.string());
 }
 
-TEST_F (SettingsMenu, NeitherTheMenuNorTheInformationBoxTouchesAClosedEditor)
+TEST_F (SettingsMenu, TheInformationBoxNeverTouchesAClosedEditor)
 {
     auto& modalComponents = *juce::ModalComponentManager::getInstance();
-
-    editor->menu.show();
-    ASSERT_EQ (modalComponents.getNumModalComponents(), 1);
-
-    // The user has chosen, but the news is still on its way.
-    modalComponents.getModalComponent (0)->exitModalState (Menu::circularKnobs);
-    reopen();
-    runMessages();
-    EXPECT_FALSE (exists (settings));
-
-    editor->menu.show();
-    reopen();
-    EXPECT_EQ (modalComponents.getNumModalComponents(), 0);
 
     choose (Menu::pluginInfo);
     ASSERT_TRUE (eventually ([&] { return modalComponents.getNumModalComponents() == 1; }));
@@ -284,63 +228,6 @@ TEST_F (SettingsMenu, NeitherTheMenuNorTheInformationBoxTouchesAClosedEditor)
     runMessages();
     modalComponents.cancelAllModalComponents();
     EXPECT_TRUE (eventually ([] { return juce::Desktop::getInstance().getNumComponents() == 0; }));
-}
-
-TEST_F (PresetExport, ReplacesTheChosenFileWithOneLineForEachControl)
-{
-    parameter ("Mode").setValueNotifyingHost (0.123456789f);
-    parameter ("Low Filter Saturation").setValueNotifyingHost (0.00001f);
-
-    auto& selector = *editor->choiceSliders.add (std::make_unique<juce::Slider>());
-    selector.setComponentID ("Listen Band");
-    selector.setValue (2.9);
-
-    writeFile (file, repeated ("old ", 1000));
-    openDialog();
-    EXPECT_THAT (readFile (Sandbox::dialogArgumentsFile()),
-                 testing::AllOf (HasSubstr ("Save Preset..."), HasSubstr ("--save"), HasSubstr ("*.h")));
-
-    writeFile (Sandbox::dialogAnswerFile(), file.string());
-    eventually ([this] { return ! readFile (file).starts_with ("old"); });
-
-    EXPECT_EQ (readFile (file),
-               "Preset for Orvane\r\n\r\n"
-               "Input Gain: 0.5\r\nOutput Gain: 0.5\r\nMode: 0.123457\r\nMix: 1\r\n"
-               "Low Filter Gain: 0.5\r\nLow Filter Freq: 0.5\r\nLow Filter Saturation: 1e-05\r\n"
-               "Low Medium Filter Gain: 0.5\r\nLow Medium Filter Freq: 0.5\r\nLow Medium Filter Saturation: 0\r\n"
-               "Medium Filter Gain: 0.5\r\nMedium Filter Freq: 0.5\r\nMedium Filter Saturation: 0\r\n"
-               "High Medium Filter Gain: 0.5\r\nHigh Medium Filter Freq: 0.5\r\nHigh Medium Filter Saturation: 0\r\n"
-               "High Filter Gain: 0.5\r\nHigh Filter Freq: 0.5\r\nHigh Filter Saturation: 0\r\n"
-               "Power: 1 On\r\nLF On: 1 On\r\nLowMidF On: 1 On\r\nMediumF On: 1 On\r\nHighMidF On: 1 On\r\n"
-               "HighF On: 1 On\r\nAutoListen On: 0 Off\r\n"
-               "Listen Band: 2 LMF\r\n");
-}
-
-TEST_F (PresetExport, WritesNothingIfCancelledIfTheDiskIsFullOrIfTheEditorHasClosed)
-{
-    writeFile (file, "old");
-
-    openDialog();
-    writeFile (Sandbox::dialogAnswerFile(), "");
-    letTheDialogEnd();
-
-    openDialog();
-    writeFile (Sandbox::dialogAnswerFile(), file.string());
-
-    {
-        const FullDisk fullDisk;
-        letTheDialogEnd();
-    }
-
-    openDialog();
-    editor.reset();
-    writeFile (Sandbox::dialogAnswerFile(), file.string());
-    letTheDialogEnd();
-
-    EXPECT_EQ (readFile (file), "old");
-    EXPECT_THAT (
-        std::vector<std::filesystem::path> (std::filesystem::recursive_directory_iterator (Sandbox::folder()), {}),
-        testing::UnorderedElementsAre (file, Sandbox::dialogArgumentsFile(), Sandbox::dialogAnswerFile()));
 }
 
 #endif

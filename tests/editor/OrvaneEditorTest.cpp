@@ -1,33 +1,43 @@
 #include "EditorFixture.h"
 #include "PanelLayout.h"
+#include "Signals.h"
 
 namespace TVL::Test
 {
 
 using Panel = EditorFixture;
 
-TEST_F (Panel, PlacesEachControlWithItsPicture)
+TEST_F (Panel, PlacesEveryControl)
 {
-    struct Case
-    {
-        const char* id;
-        const char* bounds;
-        const char* image;
-        int frame;
-    };
+    juce::StringArray places;
 
-    for (const auto& c : { Case { "Power", "115 60 28 28", "PowerLed_png", 1 },
-                           { "LowMidF On", "359 60 28 28", "Led_png", 1 },
-                           { "AutoListen On", "853 60 28 28", "Led_png", 0 },
-                           { "Output Gain", "819 106 96 96", "KnobBlue_png", 50 },
-                           { "Mode", "82 222 96 96", "KnobBlue_png", 50 },
-                           { "Mix", "819 220 96 96", "KnobBlue_png", 100 },
-                           { "Low Filter Gain", "199 106 96 96", "KnobSilverA_png", 50 },
-                           { "Medium Filter Freq", "445 220 96 96", "KnobSilverA_png", 50 },
-                           { "High Filter Saturation", "693 332 96 96", "KnobBlue_png", 0 } })
+    for (const auto* child : editor->getChildren())
+        if (editor->getIndexOfChildComponent (child) > editor->getIndexOfChildComponent (&editor->presetManager))
+            places.add (child->getBounds().toString());
+
+    EXPECT_EQ (places.joinIntoString (", "),
+               "115 60 28 28, 235 60 28 28, 359 60 28 28, 480 60 28 28, 603 60 28 28, 727 60 28 28, 853 60 28 28, "
+               "82 106 96 96, 819 106 96 96, 82 222 96 96, 819 220 96 96, "
+               "199 106 96 96, 199 220 96 96, 201 332 96 96, 322 106 96 96, 322 220 96 96, 324 332 96 96, "
+               "445 106 96 96, 445 220 96 96, 447 332 96 96, 568 106 96 96, 568 220 96 96, 570 332 96 96, "
+               "691 106 96 96, 691 220 96 96, 693 332 96 96, "
+               "952 38 202 115, 1033 158 19 19, 1055 158 19 19");
+    EXPECT_EQ (editor->aboutArea.getBounds().toString(), "979 390 146 45");
+}
+
+TEST_F (Panel, KnobsShowTheirParametersAlsoAfterAValueThatIsNotANumber)
+{
+    for (const auto& [id, image, frame] : { std::tuple ("Output Gain", "KnobBlue_png", 50),
+                                            { "Mode", "KnobBlue_png", 50 },
+                                            { "Low Filter Gain", "KnobSilverA_png", 50 },
+                                            { "Medium Filter Freq", "KnobSilverA_png", 50 },
+                                            { "High Filter Saturation", "KnobBlue_png", 0 } })
     {
-        EXPECT_EQ (control (c.id).getBounds().toString(), c.bounds);
-        EXPECT_TRUE (shows (control (c.id), c.image, c.frame)) << c.id;
+        EXPECT_TRUE (shows (control (id), image, frame)) << id;
+
+        parameter (id).setValueNotifyingHost (0.75f);
+        parameter (id).setValueNotifyingHost (notANumber);
+        EXPECT_TRUE (shows (control (id), image, 75)) << id;
     }
 }
 

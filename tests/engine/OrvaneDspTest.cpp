@@ -186,7 +186,13 @@ TEST (OrvaneDsp, ACutUndoesTheBoostOfTheSameSize)
 
 TEST (OrvaneDsp, ListeningLeavesOneBandFilterAtItsTabulatedLevel)
 {
-    const std::array levels { 1.09648, 1.25893, 1.56675, 1.65959, 3.27341 };
+    // With the band's frequency at 0, 0.5 and 1.
+    const std::array<std::array<double, 3>, numBands> levels { { { 1.62181, 1.09648, 0.812831 },
+                                                                 { 1.28825, 1.25893, 1.28825 },
+                                                                 { 1.58489, 1.56675, 1.69824 },
+                                                                 { 1.56675, 1.65959, 1.97242 },
+                                                                 { 1.69824, 3.27341, 14.2889 } } };
+    const std::array<double, numBands> spans { 12.5, 25.0, 20.0, 15.0, 6.6 };
 
     for (const auto& band : analogueBands)
     {
@@ -195,11 +201,14 @@ TEST (OrvaneDsp, ListeningLeavesOneBandFilterAtItsTabulatedLevel)
         for (int other = 0; other < numBands; ++other)
             engine.set ({ { bandParameter (other, gain), 0.9f } });
 
-        expectResponse (engine.responseAt (1000.0), 2.0 * levels[band.band] * band.bandFilter (1000.0));
-    }
+        for (int point = 0; point < 3; ++point)
+        {
+            const AnalogueBand tuned { band.band, band.hertz * std::pow (spans[band.band], 0.5 * (point - 1)), band.q };
 
-    Engine atTheTop (48000.0, 1, { { Parameter::listenBand, 5.0f }, { bandParameter (4, freq), 1.0f } });
-    expectResponse (atTheTop.responseAt (9000.0), 28.5779 * AnalogueBand { 4, 66000.0, 1.0 }.bandFilter (9000.0));
+            engine.set ({ { bandParameter (band.band, freq), 0.5f * static_cast<float> (point) } });
+            expectResponse (engine.responseAt (1000.0), 2.0 * levels[band.band][point] * tuned.bandFilter (1000.0));
+        }
+    }
 }
 
 TEST (OrvaneDsp, SaturationIsSymmetricAtZeroMixAndAddsNoOffset)

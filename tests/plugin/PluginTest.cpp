@@ -153,8 +153,9 @@ TEST_F (Library, AValueThatIsNotANumberChangesNeitherTheSoundNorTheState)
     setRawValues (plugin, reference.values);
     const auto state = plugin.getState();
 
-    set ("Mix", notANumber);
-    set ("High Filter Freq", notANumber);
+    for (int number = 0; number < plugin.effect.numParams; ++number)
+        plugin.setParameter (number, notANumber);
+
     plugin.start (reference.sampleRate, 512, true);
 
     reference.expectOutput (process (plugin, reference.input()));
@@ -222,13 +223,24 @@ TEST_F (Library, AProgramSetsEveryParameterAndTellsTheHostInIndexOrder)
     EXPECT_EQ (valuesOf (plugin), defaults);
 }
 
-TEST_F (Library, NoProgramLeavesABandSoloed)
+TEST_F (Library, ProgramsKeepTheirValuesAndNoneLeavesABandSoloed)
 {
+    // Of each program's values, every one weighted by its parameter index plus one.
+    const std::array checksums { 206.000000, 201.230000, 194.420000, 184.765000, 183.961565, 202.750000,
+                                 215.057277, 254.456914, 218.563179, 224.973399, 228.418322 };
+
     startAndPlay (plugin);
 
     for (int program = 0; program < plugin.effect.numPrograms; ++program)
     {
         plugin.setProgram (program);
+
+        auto checksum = 0.0;
+
+        for (int number = 0; number < std::ssize (hostParameters); ++number)
+            checksum += (hostParameters[number].index + 1.0) * plugin.getParameter (number);
+
+        EXPECT_NEAR (checksum, checksums.at (program), 5.0e-6) << program;
         EXPECT_EQ (get ("Listen Band"), 0.0f) << program;
     }
 

@@ -41,9 +41,11 @@ namespace
     {
         // As many short blocks as long ones, and now and then the longest.
         const auto length = std::min (maxBlockSize, 1 + below (1 << below (15, random), random));
-        auto audio = convertedTo<Sample> (noise (numChannels, length));
+        const auto input = convertedTo<Sample> (noise (numChannels, length));
+        auto audio = input;
 
         plugin.process (pointersTo (audio).data(), length);
+        ASSERT_FALSE (length > latency && audio == input);
 
         for (const auto& channel : audio)
             ASSERT_TRUE (std::ranges::all_of (channel, [] (Sample sample) { return std::isfinite (sample); }));

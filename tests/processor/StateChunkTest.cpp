@@ -79,8 +79,9 @@ TEST_F (StateChunk, SetsWhatItNamesAndNothingElse)
         { record (R"(id="Mode" value=" +.25 or so")"), "Mode", 0.25f },
         { record (R"(id="Mix" value="0.125" base64:big="-9.AAAA")"), "Mix", 0.125f },
         { chunkOf (R"(<OK><PARAM id="Mix" value="0.9"/>)" + mixRecord + "</OK>"), "Mix", 0.125f },
-        { chunkOf ("<OK>text<!-- comment -->" + repeated (R"(<PARAM id="mix"/>)", 2000) + mixRecord + "</OK>"), "Mix",
-          0.125f },
+        { chunkOf ("<OK>text<!-- comment -->" + repeated ("<PARAM id=\"mix's \xc3\xa9\"/>", 2000) + mixRecord
+                   + "</OK>"),
+          "Mix", 0.125f },
         { chunkOf ("<ok>" + mixRecord + "</ok>"), "Mix", 0.125f },
         { withLength (mixChunk, "\xff\xff\xff\x7f"), "Mix", 0.125f },
         { mixChunk.substr (0, mixChunk.size() - 1), "Mix", 0.125f },

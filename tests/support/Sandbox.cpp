@@ -40,7 +40,7 @@ void Sandbox::create()
     standIn ("zenity", R"([ "$1" != --version ] || exec echo 3.44.0
                           echo "$@" >dialog-arguments
                           while [ ! -e dialog-answer ] && kill -0 $PPID; do sleep 0.02; done
-                          cat dialog-answer)");
+                          cat dialog-answer && rm dialog-answer dialog-arguments)");
 
     const auto* path = std::getenv ("PATH");
     const auto* home = std::getenv ("HOME");

@@ -9,7 +9,8 @@
 
     Every test starts with an empty folder. On Linux that is its home folder, and two stand-ins come first on the
     PATH: "xdg-open" notes its argument in openedFile() and starts no browser, and "zenity", the save dialog, notes its
-    arguments in dialogArgumentsFile(), waits until there is a dialogAnswerFile(), and answers with what is in it.
+    arguments in dialogArgumentsFile(), waits until there is a dialogAnswerFile(), answers with what is in it
+    and removes both.
 */
 namespace TVL::Test::Sandbox
 {
