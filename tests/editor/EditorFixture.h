@@ -27,11 +27,14 @@ struct OpenEditor : OrvaneEditor
 
 struct EditorFixture : testing::Test
 {
+    // Under Wine the settings lie outside the sandbox, in the project's own prefix.
     EditorFixture()
     {
         settingsFile.getParentDirectory().deleteRecursively();
         reopen();
     }
+
+    ~EditorFixture() override { settingsFile.getParentDirectory().deleteRecursively(); }
 
     void reopen()
     {
