@@ -22,7 +22,9 @@ need_display() {
 with_display() (
     local work number
     work=$(mktemp -d)
-    trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
+
+    # The window manager may go with the server, before it is its turn to be killed.
+    trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
     mkfifo "$work/number"
     Xvfb -displayfd 3 -screen 0 2800x1400x24 -nolisten tcp -noreset 3>"$work/number" &>/dev/null &
