@@ -323,11 +323,13 @@ void OrvaneDsp::processAtFactor (int numSamples, const Sample* const* inputs, Sa
     {
         glide();
 
+        // The whole instant is read first, because an output may be any of the inputs.
         std::array<ChannelPair, numPairsFor (maxChannels)> frame;
-        ChannelPair metered;
 
         for (int pair = 0; pair < numPairs; ++pair)
             frame[pair] = readPair (inputs, numChannels, pair, n);
+
+        ChannelPair metered;
 
         for (int pair = 0; pair < numPairs; ++pair)
         {
@@ -408,7 +410,7 @@ ChannelPair OrvaneDsp::processOversampled (ChannelPair x, int pair) noexcept
 }
 
 /** Takes all oversampled values of one input sample through a band before it turns to the next. That fetches each
-    coefficient once, and gives the processor independent work while it waits for a saturator's division.
+    coefficient once, and gives the CPU independent work while it waits for a saturator's division.
 */
 template <int factor>
 Oversampled<factor> OrvaneDsp::processBands (const Oversampled<factor>& input, int pair) noexcept

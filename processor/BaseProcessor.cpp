@@ -260,7 +260,7 @@ void BaseProcessor::applyPreset (int program)
 //==============================================================================
 void BaseProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    // The state manager only writes the values that have changed, so a record that came from a chunk may lack one.
+    // The state manager only writes values that have changed, so a chunk's record may hold none or one out of range.
     auto state = valueTreeState.copyState();
 
     for (int index = 0; index < parameterCount; ++index)
