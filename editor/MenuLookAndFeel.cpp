@@ -1,36 +1,41 @@
 #include "MenuLookAndFeel.h"
 
 #include "JuceVersions.h"
+#include "PanelColours.h"
 #include "SharedResources.h"
 
 namespace TVL
 {
 namespace
 {
-    const juce::Colour graphite (0xff282c32), gunmetal (0xff4a4f56), enamel (0xff2c4150);
-    const juce::Colour ivory (0xfff0eadb), silver (0xffc6ced4), amber (0xffffb04a);
+    using namespace PanelColours;
+
+    juce::Colour opaque (unsigned rgb)
+    {
+        return juce::Colour (0xff000000 | rgb);
+    }
 
     /** Narrow, to leave the longest preset name its room. */
     constexpr int arrowWidth = 14;
 } // namespace
 
-MenuLookAndFeel::MenuLookAndFeel() : typeface (getLabelTypeface())
+MenuLookAndFeel::MenuLookAndFeel()
 {
-    setColour (juce::ComboBox::textColourId, ivory);
-    setColour (juce::PopupMenu::backgroundColourId, graphite);
-    setColour (juce::PopupMenu::textColourId, ivory);
-    setColour (juce::PopupMenu::highlightedBackgroundColourId, enamel);
-    setColour (juce::PopupMenu::highlightedTextColourId, amber);
+    setColour (juce::ComboBox::textColourId, opaque (ivory));
+    setColour (juce::PopupMenu::backgroundColourId, opaque (graphite));
+    setColour (juce::PopupMenu::textColourId, opaque (ivory));
+    setColour (juce::PopupMenu::highlightedBackgroundColourId, opaque (enamel));
+    setColour (juce::PopupMenu::highlightedTextColourId, opaque (amber));
 }
 
 juce::Font MenuLookAndFeel::getPopupMenuFont()
 {
-    return JuceVersions::makeFont (typeface, 18.0f);
+    return JuceVersions::makeFont (getLabelTypeface(), 18.0f);
 }
 
 juce::Font MenuLookAndFeel::getComboBoxFont (juce::ComboBox&)
 {
-    return JuceVersions::makeFont (typeface, 15.0f);
+    return JuceVersions::makeFont (getLabelTypeface(), 15.0f);
 }
 
 void MenuLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
@@ -39,16 +44,16 @@ void MenuLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bo
     constexpr auto cornerSize = 3.0f;
     const auto area = juce::Rectangle (width, height).toFloat().reduced (0.5f);
 
-    g.setGradientFill (juce::ColourGradient::vertical (graphite.darker(), graphite, area));
+    g.setGradientFill (juce::ColourGradient::vertical (opaque (graphite).darker(), opaque (graphite), area));
     g.fillRoundedRectangle (area, cornerSize);
-    g.setColour (gunmetal);
+    g.setColour (opaque (gunmetal));
     g.drawRoundedRectangle (area, cornerSize, 1.0f);
 
     const juce::Point tip (area.getRight() - arrowWidth / 2.0f, area.getCentreY() + 2.5f);
 
     juce::Path arrow;
     arrow.addTriangle (tip, tip.translated (-3.5f, -4.5f), tip.translated (3.5f, -4.5f));
-    g.setColour (box.isPopupActive() ? amber : silver);
+    g.setColour (opaque (box.isPopupActive() ? amber : pewter));
     g.fillPath (arrow);
 }
 
@@ -61,7 +66,7 @@ void MenuLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& la
 
 void MenuLookAndFeel::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box, juce::Label& label)
 {
-    g.setColour (silver);
+    g.setColour (opaque (pewter));
     g.setFont (label.getFont());
     g.drawFittedText (box.getTextWhenNothingSelected(), label.getBounds(), label.getJustificationType(), 1);
 }

@@ -1,5 +1,6 @@
 #include "SharedResources.h"
 
+#include "ProductImage.h"
 #include "SharedBinaryData.h"
 
 namespace TVL
@@ -22,10 +23,7 @@ namespace
 
 juce::Image loadSharedImage (const char* resourceName)
 {
-    int size = 0;
-    const auto* data = SharedBinaryData::getNamedResource (resourceName, size);
-
-    return juce::ImageCache::getFromMemory (data, size);
+    return loadImage (SharedBinaryData::getNamedResource, resourceName);
 }
 
 juce::Typeface::Ptr getLabelTypeface()

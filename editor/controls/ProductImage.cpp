@@ -5,12 +5,17 @@
 namespace TVL
 {
 
-juce::Image loadProductImage (const char* resourceName)
+juce::Image loadImage (ResourceLookup lookup, const char* resourceName)
 {
     int size = 0;
-    const auto* data = ProductBinaryData::getNamedResource (resourceName, size);
+    const auto* data = lookup (resourceName, size);
 
     return juce::ImageCache::getFromMemory (data, size);
+}
+
+juce::Image loadProductImage (const char* resourceName)
+{
+    return loadImage (ProductBinaryData::getNamedResource, resourceName);
 }
 
 } // namespace TVL

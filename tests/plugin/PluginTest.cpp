@@ -216,8 +216,7 @@ TEST_F (Library, AProgramSetsEveryParameterAndTellsTheHostInIndexOrder)
     EXPECT_EQ (get ("AutoListen On"), 0.0f);
     EXPECT_EQ (get ("Output Gain"), 0.605f);
 
-    for (int number = 0; number < plugin.effect.numParams; ++number)
-        plugin.setParameter (number, unusualValue (number));
+    setUnusualValues (plugin);
 
     plugin.setProgram (0);
     EXPECT_EQ (valuesOf (plugin), defaults);
@@ -279,8 +278,7 @@ TEST_F (Library, WritesItsStateByteForByte)
 
 TEST_F (Library, ASecondInstanceRecallsTheStateAndSoundsTheSame)
 {
-    for (int number = 0; number < plugin.effect.numParams; ++number)
-        plugin.setParameter (number, unusualValue (number));
+    setUnusualValues (plugin);
 
     set ("Power", 1.0f);
     const auto state = plugin.getState();

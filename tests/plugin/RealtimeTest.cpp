@@ -18,8 +18,7 @@ TEST_F (LibraryOnTheAudioThread, AllocatesNothingAndTakesNoLockOfItsOwn)
 
     plugin.start (48000.0, 512);
 
-    for (int number = 0; number < plugin.effect.numParams; ++number)
-        plugin.setParameter (number, unusualValue (number));
+    setUnusualValues (plugin);
 
     EXPECT_EQ (hazardsOf (processABlock), ofTheClient);
 

@@ -18,8 +18,7 @@ bool save (const Host::PluginLibrary& library, const char* file)
 {
     Host::Plugin plugin (library);
 
-    for (int number = 0; number < plugin.effect.numParams; ++number)
-        plugin.setParameter (number, Test::unusualValue (number));
+    Test::setUnusualValues (plugin);
 
     return (std::ofstream (file, std::ios::binary) << plugin.getState() << std::flush).good();
 }

@@ -1,4 +1,5 @@
 #include "ProductBinaryData.h"
+#include "ProductImage.h"
 #include "SharedBinaryData.h"
 
 #include <gmock/gmock.h>
@@ -10,10 +11,8 @@ namespace TVL::Test
 {
 namespace
 {
-    using Lookup = const char* (*) (const char*, int&);
-
     /** Each resource's name with what its bytes turn out to be. */
-    std::vector<std::string> inventory (std::span<const char*> names, Lookup lookup)
+    std::vector<std::string> inventory (std::span<const char*> names, ResourceLookup lookup)
     {
         std::vector<std::string> lines;
 

@@ -62,6 +62,13 @@ inline float unusualValue (int number)
     return text == "None" ? 0.6f : static_cast<float> (number) / 29.0f;
 }
 
+/** Gives every parameter of a hosted plug-in its unusual value. */
+void setUnusualValues (auto& plugin)
+{
+    for (int number = 0; number < plugin.effect.numParams; ++number)
+        plugin.setParameter (number, unusualValue (number));
+}
+
 /** The magic, the length, the text and a zero byte. */
 inline std::string chunkOf (const std::string& xml)
 {

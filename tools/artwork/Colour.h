@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelColours.h"
+
 #include <cmath>
 
 namespace TVL::Artwork
@@ -36,8 +38,8 @@ constexpr Colour mix (Colour from, Colour to, double amount)
 inline constexpr Colour transparent {};
 inline constexpr Colour black = rgb (0x000000);
 inline constexpr Colour white = rgb (0xffffff);
-inline constexpr Colour ivory = rgb (0xf0eadb);
-inline constexpr Colour pewter = rgb (0xc6ced4);
-inline constexpr Colour amber = rgb (0xffb04a);
+inline constexpr Colour ivory = rgb (PanelColours::ivory);
+inline constexpr Colour pewter = rgb (PanelColours::pewter);
+inline constexpr Colour amber = rgb (PanelColours::amber);
 
 } // namespace TVL::Artwork

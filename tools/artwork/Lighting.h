@@ -31,11 +31,11 @@ struct Material
     Finish finish = Finish::smooth;
 };
 
-inline constexpr Material enamel { rgb (0x2c4150), 0.1, 0.25, Finish::stove };
-inline constexpr Material graphite { rgb (0x282c32), 0.5, 0.35, Finish::brushed };
+inline constexpr Material enamel { rgb (PanelColours::enamel), 0.1, 0.25, Finish::stove };
+inline constexpr Material graphite { rgb (PanelColours::graphite), 0.5, 0.35, Finish::brushed };
 inline constexpr Material aluminium { rgb (0xa4a8ac), 0.7, 0.4, Finish::brushed };
 inline constexpr Material chrome { rgb (0xa9aeb4), 1.0, 0.6 };
-inline constexpr Material gunmetal { rgb (0x4a4f56), 0.9, 0.45 };
+inline constexpr Material gunmetal { rgb (PanelColours::gunmetal), 0.9, 0.45 };
 inline constexpr Material bakelite { rgb (0x17191c), 0.2, 0.36 };
 
 /** The colour of a surface at a point, which for a spun finish is taken from the axis. `lean` is the part of the
