@@ -67,7 +67,7 @@ need_fonts() {
     work=$deps/fonts.partial
     rm -rf "$work"
     mkdir -p "$work/ready"
-    (cd "$work" && npm pack --silent "$package" >/dev/null && tar -xzf ./*.tgz package/OTF)
+    (cd "$work" && quietly npm pack "$package" && quietly tar -xzf ./*.tgz package/OTF)
 
     cp "$work/package/OTF/SourceSansPro-Regular.otf" "$work/ready/source_sans_pro.otf"
     cp "$work/package/OTF/SourceSansPro-Regular.otf" "$work/ready/font_regular.otf"

@@ -27,16 +27,16 @@ with_display() (
     trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
     mkfifo "$work/number"
-    Xvfb -displayfd 3 -screen 0 2800x1400x24 -nolisten tcp -noreset 3>"$work/number" &>/dev/null &
-    read -r number <"$work/number" || fail "Xvfb did not start"
+    Xvfb -displayfd 3 -screen 0 2800x1400x24 -nolisten tcp -noreset 3>"$work/number" &>"$work/xvfb.txt" &
+    read -r number <"$work/number" || fail "Xvfb did not start:"$'\n'"$(cat "$work/xvfb.txt")"
 
     export DISPLAY=:$number
-    HOME=$work openbox &>/dev/null &
+    HOME=$work openbox &>"$work/openbox.txt" &
 
     local deadline=$((SECONDS + 30))
 
     until xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' >/dev/null; do
-        [ $SECONDS -lt $deadline ] || fail "the window manager did not start"
+        [ $SECONDS -lt $deadline ] || fail "the window manager did not start:"$'\n'"$(cat "$work/openbox.txt")"
         sleep 0.1
     done
 
