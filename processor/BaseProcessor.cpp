@@ -19,11 +19,6 @@ namespace
 
     constexpr int parameterVersionHint = 1;
 
-    // The names that the state manager uses in its tree.
-    constexpr const char* recordType = "PARAM";
-    constexpr const char* idKey = "id";
-    constexpr const char* valueKey = "value";
-
     void setAsGesture (juce::RangedAudioParameter* parameter, float normalisedValue)
     {
         if (parameter == nullptr)
@@ -138,6 +133,9 @@ void BaseProcessor::process (juce::AudioBuffer<Sample>& buffer)
     skipNextProgramChange.store (false, relaxed);
     syncParametersToDsp();
 
+    if (! isPreparedFor (buffer.getNumChannels()))
+        return;
+
     auto* const* channels = buffer.getArrayOfWritePointers();
     dsp->process (buffer.getNumSamples(), channels, channels);
 }
@@ -148,10 +146,21 @@ void BaseProcessor::bypass (juce::AudioBuffer<Sample>& buffer, juce::MidiBuffer&
     if (getLatencySamples() == 0)
         return AudioProcessor::processBlockBypassed (buffer, midi);
 
+    if (! isPreparedFor (buffer.getNumChannels()))
+        return;
+
     const juce::ScopedNoDenormals noDenormals;
 
     auto* const* channels = buffer.getArrayOfWritePointers();
     dsp->processBypassed (buffer.getNumSamples(), channels, channels);
+}
+
+/** A host may change the layout without preparing again, or prepare before it has a sample rate. */
+bool BaseProcessor::isPreparedFor (int numChannels) const
+{
+    const auto rate = sampleRate.load (relaxed);
+
+    return std::isfinite (rate) && rate > 0.0 && numChannels == numOutputChannels.load (relaxed);
 }
 
 void BaseProcessor::syncParametersToDsp()

@@ -79,7 +79,7 @@ public:
     juce::AudioProcessorValueTreeState valueTreeState { *this, nullptr };
     std::array<juce::String, maxParameters> parameterIds;
 
-    // The settings of the last preparation, for the editor. Not one consistent set while the host is preparing.
+    // The settings of the last preparation. To the editor, not one consistent set while the host is preparing.
     std::atomic<double> sampleRate { 0.0 };
     std::atomic<int> blockSize { 0 }, numInputChannels { 0 }, numOutputChannels { 0 };
 
@@ -111,6 +111,7 @@ private:
     template <typename Sample>
     void bypass (juce::AudioBuffer<Sample>& buffer, juce::MidiBuffer& midi);
 
+    bool isPreparedFor (int numChannels) const;
     void syncParametersToDsp();
     void registerParameter (int index, std::unique_ptr<juce::RangedAudioParameter> parameter);
     int limitProgram (int program) const;

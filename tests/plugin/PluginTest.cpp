@@ -136,6 +136,44 @@ TEST_F (Library, AcceptsOnlyMonoToMonoAndStereoToStereo)
                 << numInputs << " to " << numOutputs;
 }
 
+TEST_F (Library, ABlockThatItWasNotPreparedForPassesUntouchedUntilTheNextUsablePreparation)
+{
+    struct Case
+    {
+        double sampleRate;
+        int preparedChannels, blockChannels;
+    };
+
+    const auto& reference = referenceCases[0];
+    setRawValues (plugin, reference.values);
+
+    for (const auto& c : { Case { 0.0, 2, 2 },
+                           { -48000.0, 2, 2 },
+                           { notANumber, 2, 2 },
+                           { infinity, 2, 2 },
+                           { 48000.0, 1, 2 },
+                           { 48000.0, 2, 1 } })
+    {
+        SCOPED_TRACE (testing::Message() << c.sampleRate << " Hz, " << c.preparedChannels << " to " << c.blockChannels);
+        const auto input = noise (c.blockChannels, 600);
+
+        plugin.stop();
+        ASSERT_TRUE (plugin.setLayout (c.preparedChannels, c.preparedChannels));
+        plugin.start (c.sampleRate, 512, true);
+        ASSERT_TRUE (plugin.setLayout (c.blockChannels, c.blockChannels));
+
+        for (const auto bypassed : { 1, 0 })
+        {
+            plugin.dispatch (effSetBypass, 0, bypassed);
+            EXPECT_EQ (largestDifference (process (plugin, input), input), 0.0) << bypassed;
+        }
+
+        ASSERT_TRUE (plugin.setLayout (2, 2));
+        plugin.start (reference.sampleRate, 1024, true);
+        reference.expectOutput (process (plugin, reference.input()));
+    }
+}
+
 TEST_F (Library, ProcessesWithDenormalsOffAndGivesTheHostItsModeBack)
 {
     const Audio denormal (2, Channel (200, 1.0e-310));
@@ -296,6 +334,22 @@ TEST_F (Library, ASecondInstanceRecallsTheStateAndSoundsTheSame)
     startAndPlay (plugin);
     startAndPlay (second);
     EXPECT_EQ (process (second, noise (2, 2000)), process (plugin, noise (2, 2000)));
+}
+
+TEST_F (Library, NoChunkCrashesOrFreezesItOrSpoilsTheNextSave)
+{
+    for (const auto& text :
+         { "<OK>" + repeated ("<a><b/></a>", 255) + "</OK>", "<OK a=\"" + repeated ("\xc1\x81", 3000) + "\"/>",
+           std::string ("<OK><?a?>b</OK>"), std::string ("<OK>&#x"), std::string ("<OK>&<a>&#x;</OK>") })
+    {
+        Plugin damaged (library), reopened (library);
+
+        damaged.setState (chunkOf (text));
+        setUnusualValues (damaged);
+        reopened.setState (damaged.getState());
+
+        EXPECT_EQ (valuesOf (reopened), valuesOf (damaged)) << text.substr (0, 20);
+    }
 }
 
 TEST (LibraryLifetime, CanBeLoadedUsedAndUnloadedManyTimes)

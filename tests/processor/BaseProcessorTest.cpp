@@ -23,7 +23,7 @@ namespace
 
         Sent sentWithNextBlock()
         {
-            juce::AudioBuffer<float> buffer (2, 16);
+            juce::AudioBuffer<float> buffer (getTotalNumInputChannels(), 16);
             juce::MidiBuffer midi;
 
             buffer.clear();

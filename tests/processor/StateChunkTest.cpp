@@ -68,6 +68,11 @@ TEST_F (StateChunk, SetsWhatItNamesAndNothingElse)
 
     const auto record = [] (const std::string& attributes) { return chunkOf ("<OK><PARAM " + attributes + "/></OK>"); };
 
+    std::string manyAttributes;
+
+    for (int i = 0; i < 300; ++i)
+        manyAttributes += " a" + std::to_string (i) + "=''";
+
     const std::vector<Case> cases {
         { record (R"(id="Listen Band" value="4")"), "Listen Band", 4.0f },
         { record (R"(id="Listen Band" value="17")"), "Listen Band", 5.0f },
@@ -82,6 +87,18 @@ TEST_F (StateChunk, SetsWhatItNamesAndNothingElse)
         { chunkOf ("<OK>text<!-- comment -->" + repeated ("<PARAM id=\"mix's \xc3\xa9\"/>", 2000) + mixRecord
                    + "</OK>"),
           "Mix", 0.125f },
+        { chunkOf (
+              "<?xml version='1.0'?>\r\n<!-- <a> -->\n<OK >\n\t<PARAM\n id = 'Mix' value='0.125' ></PARAM >\n</OK>\n"
+              "<!-- & -->\n"),
+          "Mix", 0.125f },
+        { record (R"(id="&#77;&#x69;x" value="0.125" _a-1.b='"&lt;&gt;>&amp;&quot;&apos;&#10;&#x10FFFF;')"), "Mix",
+          0.125f },
+        { chunkOf ("<OK>&lt;\xe2\x82\xac\xf0\x9f\x8e\xb8<![CDATA[<a>&]]><?a <b>?> " + mixRecord + "</OK>"), "Mix",
+          0.125f },
+        { chunkOf ("<OK>" + repeated ("<a><b/></a>", 255) + mixRecord + "</OK>"), "Mix", 0.125f },
+        { chunkOf ("<OK>" + repeated ("<a>", 255) + "<b/>" + repeated ("</a>", 255) + mixRecord + "</OK>"), "Mix",
+          0.125f },
+        { record (R"(id="Mix")" + manyAttributes), "Mix", 1.0f },
         { chunkOf ("<ok>" + mixRecord + "</ok>"), "Mix", 0.125f },
         { withLength (mixChunk, "\xff\xff\xff\x7f"), "Mix", 0.125f },
         { mixChunk.substr (0, mixChunk.size() - 1), "Mix", 0.125f },
@@ -100,7 +117,10 @@ TEST_F (StateChunk, SetsWhatItNamesAndNothingElse)
         restore (c.chunk);
         EXPECT_EQ (values(), expected);
 
-        // The next save has to carry all of it.
+        // The next save has to carry all of it, and what the user changes before it.
+        processor.valueTreeState.getParameter ("Mix")->setValueNotifyingHost (0.375f);
+        expected["Mix"] = 0.375f;
+
         const auto saved = save();
         processor.applyPreset (0);
         restore (saved);
@@ -123,6 +143,9 @@ TEST_F (StateChunk, OneThatCannotBeReadChangesNothing)
     const auto nested = [] (const std::string& level)
     { return chunkOf ("<OK>" + mixRecord + repeated (level, 200000)); };
 
+    const auto withContent = [] (const std::string& content)
+    { return chunkOf ("<OK>" + mixRecord + content + "</OK>"); };
+
     const std::vector<std::string> chunks {
         "",
         mixChunk.substr (0, 8),
@@ -134,7 +157,36 @@ TEST_F (StateChunk, OneThatCannotBeReadChangesNothing)
         chunkOf ("<OK>" + mixRecord),
         chunkOf ("<OK>" + mixRecord + "\xf0"),
         chunkOf (R"(<!DOCTYPE OK [ <!ENTITY a "&a;&a;"> ]><OK>&a;)" + mixRecord + "</OK>"),
-        chunkOf ("<OK>" + mixRecord + repeated ("<a>", 200000) + repeated ("</a>", 200000) + "</OK>"),
+
+        // Not UTF-8, or no character of XML.
+        withContent ("<a b=\"" + repeated ("\xc1\x81", 3000) + "\"/>"),
+        withContent ("\xe0\x9f\xbf"),
+        withContent ("\xf0\x8f\xbf\xbd"),
+        withContent ("\xed\xa0\x80"),
+        withContent ("\xf4\x90\x80\x80"),
+        withContent ("\xe2\x82"),
+        withContent ("\xa9"),
+        withContent ("\x01"),
+
+        // References.
+        chunkOf ("<OK>" + mixRecord + "&#x"),
+        withContent ("&<a>&#x;"),
+        withContent ("&unknown;"),
+        withContent ("<a b='&#0;'/>"),
+        withContent ("<a b='&#xD800;'/>"),
+        withContent ("<a b='&#4294967361;'/>"),
+        withContent ("<a b='&#x000000041;'/>"),
+
+        // Markup.
+        withContent ("<?a?>b"),
+        withContent ("<?a?> <!-- -->&amp;"),
+        withContent ("<a></b>"),
+        withContent ("<a b='<'/>"),
+        withContent ("<a b=''c=''/>"),
+        withContent ("<a b='' b=''/>"),
+        withContent ("</OK><OK>"),
+        withContent (repeated ("<a>", 256) + repeated ("</a>", 256)),
+        withContent (repeated ("<a>", 200000) + repeated ("</a>", 200000)),
 
         // As deep, but made to look flat.
         nested (R"(<a b="/>">)"),
