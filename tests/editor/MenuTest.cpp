@@ -177,6 +177,35 @@ TEST_F (SettingsMenu, TheMenuNeverTouchesAClosedEditor)
     runMessages();
 }
 
+// Under Wine the programs' folder and the registry are the project's own.
+#if JUCE_WINDOWS
+
+TEST_F (SettingsMenu, OpensTheManualThatIsInstalledAmongThePrograms)
+{
+    const auto maker = std::filesystem::path (std::getenv ("ProgramFiles")) / "Tarvelle";
+    const auto opened = Sandbox::openedFile().make_preferred();
+
+    // The viewer is a command that copies the document.
+    ASSERT_TRUE (juce::WindowsRegistry::setValue (R"(HKEY_CLASSES_ROOT\.pdf\)", "TestViewer"));
+    ASSERT_TRUE (juce::WindowsRegistry::setValue (R"(HKEY_CLASSES_ROOT\TestViewer\shell\open\command\)",
+                                                  R"(cmd /c copy "%1" )" + juce::String (opened.c_str()).quoted()));
+
+    writeFile (maker / "Manuals" / "Orvane.pdf", "%PDF");
+    choose (Menu::openManual);
+
+    EXPECT_TRUE (eventually ([&] { return readFile (opened).starts_with ("%PDF"); }));
+    EXPECT_TRUE (eventually (
+        [&]
+        {
+            std::error_code stillOpen;
+            remove_all (maker, stillOpen);
+            remove (opened, stillOpen);
+            return ! exists (maker) && ! exists (opened);
+        }));
+}
+
+#endif
+
 // These rely on the sandbox's stand-in for the browser, and on what only Linux offers.
 #if JUCE_LINUX
 

@@ -1,4 +1,5 @@
 #include "OrvaneDsp.h"
+#include "HostParameters.h"
 #include "ReferenceCases.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,33 @@ TEST (OrvaneDsp, ListeningLeavesOneBandFilterAtItsTabulatedLevel)
     }
 }
 
+TEST (OrvaneDsp, ABandThatIsOffIsFlatAndCleanButCanStillBeListenedTo)
+{
+    const auto input = noise (2, 2000);
+    const auto output = [&] (const RawValues& values) { return Engine (48000.0, 2, values).prepare().process (input); };
+
+    for (int band = 0; band < numBands; ++band)
+    {
+        for (const auto listened : { 0, band + 1 })
+        {
+            SCOPED_TRACE (testing::Message() << "band " << band << ", listening to " << listened);
+
+            RawValues values { { Parameter::listenBand, static_cast<float> (listened) } };
+            const auto neutral = output (values);
+
+            values[bandParameter (band, on)] = 0.0f;
+            values[bandParameter (band, saturation)] = 1.0f;
+
+            for (const auto boostOrCut : { 1.0f, 0.0f })
+            {
+                // What is left is the trace that the band's saturator adds at its least drive.
+                values[bandParameter (band, gain)] = boostOrCut;
+                EXPECT_LT (largestDifference (output (values), neutral), 1.0e-6);
+            }
+        }
+    }
+}
+
 TEST (OrvaneDsp, SaturationIsSymmetricAtZeroMixAndAddsNoOffset)
 {
     const auto saturated = [] (float mix)
@@ -311,6 +339,57 @@ TEST (OrvaneDsp, GlidesWithATimeConstantOf50Milliseconds)
         EXPECT_NEAR (output.back(), to, 1.0e-10);
         from = to;
     }
+}
+
+TEST (OrvaneDsp, AnyParameterChangedAloneGlidesToTheSoundOfAnEnginePreparedWithIt)
+{
+    constexpr auto sampleRate = 32000.0;
+    const auto input = noise (2, 32000); // twenty time constants
+    const auto lastPart = input[0].size() - 500;
+
+    auto busy = busySetting;
+
+    for (int band = 0; band < numBands; ++band)
+        busy[bandParameter (band, on)] = 1.0f;
+
+    const auto unchanged = Engine (sampleRate, 2, busy).prepare().process (input);
+
+    for (const auto& parameter : hostParameters)
+    {
+        const auto index = parameter.index;
+        const auto isSwitch = index == Parameter::power || std::string_view (parameter.name).ends_with (" On");
+        const RawValues change { { index, isSwitch ? 0.0f : index == Parameter::listenBand ? 3.0f : 0.3f } };
+        const auto audible = index != Parameter::autoListen && index != Parameter::vuMode;
+
+        Engine settled (sampleRate, 2, busy);
+        settled.prepare().set (change);
+
+        // A band's control comes last, so that this engine does not rest on the change's own update of the bands.
+        Engine prepared (sampleRate, 2, busy);
+        prepared.set (change);
+        prepared.set ({ { bandParameter (0, on), index == bandParameter (0, on) ? 0.0f : 1.0f } });
+
+        const auto expected = prepared.prepare().process (input);
+
+        EXPECT_LT (largestDifference (settled.process (input), expected, lastPart), 1.0e-5) << parameter.name;
+        EXPECT_EQ (largestDifference (unchanged, expected, lastPart) > 1.0e-3, audible) << parameter.name;
+    }
+}
+
+TEST (OrvaneDsp, AfterABypassTheProcessedPathResumesWhereItStopped)
+{
+    const auto input = noise (2, 1000);
+    auto meanwhile = Audio (2, sine (0.5, 3000.0, 48000.0, 300));
+
+    // In the middle of a glide, which has to wait too.
+    Engine bypassed (48000.0, 2, busySetting), uninterrupted (48000.0, 2, busySetting);
+    bypassed.process (input);
+    uninterrupted.process (input);
+
+    bypassed.dsp.processBypassed (300, pointersTo (meanwhile).data(), pointersTo (meanwhile).data());
+
+    // Only the dry delay has moved on, and at full power that is no more than a rounding error in the crossfade.
+    EXPECT_LT (largestDifference (bypassed.process (input), uninterrupted.process (input)), 1.0e-12);
 }
 
 TEST (OrvaneDsp, BypassAndPowerOffShareOneDryDelay)
