@@ -85,6 +85,13 @@ void BaseEditor::endInteractions()
 }
 
 //==============================================================================
+/** A key gets here only once a menu has closed. While the focus is still ours, JUCE would keep Tab from the host. */
+bool BaseEditor::keyPressed (const juce::KeyPress&)
+{
+    giveAwayKeyboardFocus();
+    return false;
+}
+
 void BaseEditor::mouseUp (const juce::MouseEvent& event)
 {
     if (event.mods.isRightButtonDown())

@@ -33,6 +33,7 @@ public:
     /** The host's number for the parameter that a control drives, or -1. */
     int getControlParameterIndex (juce::Component& control) override;
 
+    bool keyPressed (const juce::KeyPress&) override;
     void mouseUp (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
     void resized() override;

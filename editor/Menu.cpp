@@ -2,6 +2,7 @@
 
 #include "BaseEditor.h"
 #include "Identity.h"
+#include "MenuKeys.h"
 #include "ReplaceFile.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ void Menu::show()
 {
     auto popup = createPopup();
     popup.setLookAndFeel (&editor->menuLookAndFeel);
+    takeKeysForMenu (*editor);
 
     // The result comes in a later message, by when the host may have closed the editor.
     popup.showMenuAsync ({},

@@ -41,7 +41,7 @@ public:
     /** Pops the menu up at the mouse and returns at once. */
     void show();
 
-    /** Closes the menu and the save dialog. On Windows, other messages are handled until the dialog has gone. */
+    /** Closes the menu and the save dialog. On Windows, this waits until the dialog has gone. */
     void dismiss();
 
     juce::PopupMenu createPopup() const;

@@ -1,5 +1,7 @@
 #include "PresetManager.h"
 
+#include "MenuKeys.h"
+
 namespace TVL
 {
 namespace
@@ -14,6 +16,12 @@ namespace
         box->setSelectedId (itemId, juce::sendNotificationAsync);
     }
 } // namespace
+
+void PresetManager::KeylessComboBox::showPopup()
+{
+    takeKeysForMenu (*this);
+    ComboBox::showPopup();
+}
 
 PresetManager::PresetManager (BaseProcessor& presetSource) : processor (presetSource)
 {

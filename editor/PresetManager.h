@@ -14,10 +14,20 @@ public:
     void resized() override;
 
 private:
+    /** Leaves the keys to its open list. An ordinary one steps through its items, even from inside the list. */
+    struct KeylessComboBox : juce::ComboBox
+    {
+        KeylessComboBox() { setWantsKeyboardFocus (false); }
+
+        void showPopup() override;
+        bool keyPressed (const juce::KeyPress&) override { return false; }
+        bool keyStateChanged (bool) override { return false; }
+    };
+
     void presetChosen();
 
     BaseProcessor& processor;
-    juce::ComboBox comboBox;
+    KeylessComboBox comboBox;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
 };

@@ -6,6 +6,7 @@ namespace TVL
 ImageButton::ImageButton (juce::Image initialImage, juce::Rectangle<int> bounds) : Button ("ImageButton")
 {
     setBounds (bounds);
+    setWantsKeyboardFocus (false);
     setImage (std::move (initialImage), 1);
 }
 

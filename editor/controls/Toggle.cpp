@@ -8,6 +8,7 @@ namespace TVL
 Toggle::Toggle (const char* imageName, juce::Rectangle<int> bounds) : image (loadProductImage (imageName))
 {
     setBounds (bounds);
+    setWantsKeyboardFocus (false);
 }
 
 void Toggle::setNumColumns (int count)

@@ -9,7 +9,7 @@ namespace TVL
 class TransparentButton : public juce::Button
 {
 public:
-    TransparentButton() : Button ("TransparentButton") {}
+    TransparentButton() : Button ("TransparentButton") { setWantsKeyboardFocus (false); }
 
     void paintButton (juce::Graphics&, bool /*highlighted*/, bool /*down*/) override {}
 };

@@ -103,7 +103,7 @@ TEST_F (PresetExport, TheDialogEndsWithTheEditor)
 {
     openDialog();
 
-    // Messages are handled while the dialog closes. This one must not find the editor half gone.
+    // This leaves a message waiting. Were it handled while the dialog closes, it must not find the editor half gone.
     std::thread ([this] { parameter ("Power").setValueNotifyingHost (0.0f); }).join();
     editor.reset();
 

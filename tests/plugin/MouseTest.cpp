@@ -1,8 +1,9 @@
 #include "LibraryFixture.h"
-#include "PanelLayout.h"
-#include "ScreenX11.h"
+#include "User.h"
 
-#include <optional>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace TVL::Test
 {
@@ -11,32 +12,10 @@ namespace
     using namespace Vst2;
     using testing::IsEmpty;
 
-    struct Point
+    /** The editor of the loaded library, worked with the system's pointer and keyboard. */
+    struct Mouse : LibraryFixture, User
     {
-        int x, y;
-    };
-
-    constexpr Point centreOf (const PanelLayout::Area& area)
-    {
-        return { area.x + area.width / 2, area.y + area.height / 2 };
-    }
-
-    constexpr Point centreOf (const PanelLayout::Place& place, int size)
-    {
-        return centreOf ({ place.x, place.y, size, size });
-    }
-
-    constexpr Point knob (int band, int row)
-    {
-        return centreOf (PanelLayout::bandKnob (band, PanelLayout::bandRows[row]), PanelLayout::knobSize);
-    }
-
-    constexpr Point barePanel { 1050, 300 }, bareBar { 500, 487 }, settingsButton { 1245, 487 },
-        presetSelector { 840, 483 };
-
-    /** The editor of the loaded library, worked with the X server's pointer. */
-    struct Mouse : LibraryFixture
-    {
+        void idle() override { window->idle(); }
         void SetUp() override { open(); }
         void TearDown() override { setMouseButton (MouseButton::left, false); }
 
@@ -44,66 +23,6 @@ namespace
         {
             window.emplace (plugin);
             ASSERT_TRUE (paints (*window));
-        }
-
-        /** About a person's pace. JUCE ignores a menu's items during its first quarter of a second. */
-        void pause (int milliseconds = 60)
-        {
-            waitUntil ([] { return false; }, [this] { window->idle(); }, std::chrono::milliseconds (milliseconds));
-        }
-
-        void moveTo (Point point, const WindowArea& origin)
-        {
-            moveMouse (origin.x + point.x, origin.y + point.y);
-            pause();
-        }
-
-        void moveTo (Point point) { moveTo (point, areaOf (*window)); }
-
-        void hold (bool down, MouseButton button = MouseButton::left)
-        {
-            setMouseButton (button, down);
-            pause();
-        }
-
-        void click (MouseButton button = MouseButton::left)
-        {
-            hold (true, button);
-            hold (false, button);
-        }
-
-        void clickAt (Point point, MouseButton button = MouseButton::left)
-        {
-            moveTo (point);
-            click (button);
-        }
-
-        void grabAndRaise (Point point, int pixels)
-        {
-            moveTo (point);
-            hold (true);
-
-            for (int step = 1; step <= 4; ++step)
-                moveTo ({ point.x, point.y - pixels * step / 4 });
-        }
-
-        bool menusBecome (size_t count)
-        {
-            return eventually (*window, [=] { return findWindows ("menu").size() == count; });
-        }
-
-        /** Clicks in the topmost of that many menus, at a share of its height. */
-        void clickInMenu (size_t depth, double share)
-        {
-            ASSERT_TRUE (menusBecome (depth));
-            pause (400);
-
-            const auto menu = findWindows ("menu").back();
-
-            for (const auto x : { 30, 40 })
-                moveTo ({ x, static_cast<int> (share * menu.height) }, menu);
-
-            click();
         }
 
         /** What the host was told since the last call: "(Name" and "Name)" around a gesture, "Name" for a run of
@@ -124,8 +43,6 @@ namespace
         }
 
         static std::string gesture (const std::string& name) { return "(" + name + "; " + name + "; " + name + "); "; }
-
-        std::optional<Host::EditorWindow> window;
     };
 } // namespace
 
@@ -136,6 +53,16 @@ TEST_F (Mouse, AKnobDragIsOneGesture)
 
     EXPECT_EQ (edits(), gesture ("Low Medium Filter Gain"));
     EXPECT_NEAR (get ("Low Medium Filter Gain"), 0.5f + 43.0f / 215.0f, 0.001f);
+}
+
+TEST_F (Mouse, TheEndOfADragEndsTheListeningAlsoWithAutoListenOff)
+{
+    set ("Listen Band", 0.4f);
+    grabAndRaise (knob (3, 1), 20);
+    EXPECT_FLOAT_EQ (get ("Listen Band"), 0.4f);
+
+    hold (false);
+    EXPECT_EQ (get ("Listen Band"), 0.0f);
 }
 
 TEST_F (Mouse, WithAutoListenABandIsHeardAloneWhileOneOfItsKnobsIsHeld)
@@ -185,10 +112,10 @@ TEST_F (Mouse, TheMenuOpensFromItsButtonAndFromARightClickOnNoControl)
                                          { bareBar, MouseButton::right } })
     {
         clickAt (point, button);
-        ASSERT_TRUE (menusBecome (1));
+        ASSERT_TRUE (menusOpen());
 
         clickAt ({ 20, 250 });
-        ASSERT_TRUE (menusBecome (0));
+        ASSERT_TRUE (menusClose());
     }
 
     const auto controls = [this] { return capture (*window).area (0, 0, 900, 472); };
@@ -204,6 +131,8 @@ TEST_F (Mouse, TheMenuOpensFromItsButtonAndFromARightClickOnNoControl)
     EXPECT_THAT (findWindows ("menu"), IsEmpty());
 }
 
+// Under Wine the settings lie outside the sandbox.
+#ifndef _WIN32
 TEST_F (Mouse, ASizeChoiceResizesTheWindowAndIsStillThereAfterReopening)
 {
     const auto isEnlarged = [this]
@@ -228,6 +157,7 @@ TEST_F (Mouse, ASizeChoiceResizesTheWindowAndIsStillThereAfterReopening)
     open();
     EXPECT_TRUE (isEnlarged());
 }
+#endif
 
 TEST_F (Mouse, PickingAPresetAppliesItOnceAlsoWhenItIsTheOneShown)
 {
@@ -246,10 +176,97 @@ TEST_F (Mouse, PickingAPresetAppliesItOnceAlsoWhenItIsTheOneShown)
 TEST_F (Mouse, TheHostCanCloseTheWindowUnderAnOpenMenu)
 {
     clickAt (settingsButton);
-    ASSERT_TRUE (menusBecome (1));
+    ASSERT_TRUE (menusOpen());
 
     open();
-    EXPECT_TRUE (menusBecome (0));
+    EXPECT_TRUE (menusClose());
+}
+
+//==============================================================================
+TEST_F (Mouse, WhateverWasClickedLastTheKeysAreLeftToTheHost)
+{
+    const std::vector keys { Key::tab, Key::enter, Key::space, Key::up, Key::left, Key::down, Key::right, Key::down };
+
+#ifdef _WIN32
+    static size_t keysAtHost = 0;
+
+    const auto countKeys = [] (HWND hostWindow, UINT message, WPARAM wParam, LPARAM lParam) CALLBACK
+    {
+        keysAtHost += message == WM_KEYDOWN ? 1 : 0;
+        return DefWindowProcW (hostWindow, message, wParam, lParam);
+    };
+
+    SetWindowLongPtrW (static_cast<HWND> (window->getHandle()), GWLP_WNDPROC,
+                       reinterpret_cast<LONG_PTR> (static_cast<WNDPROC> (countKeys)));
+#endif
+
+    const auto expectKeysToDoNothingAfter = [&] (const char* lastClick)
+    {
+        SCOPED_TRACE (lastClick);
+        pause();
+        plugin.takeNotices();
+
+        const auto program = plugin.dispatch (effGetProgram);
+
+        for (const auto key : keys)
+            press (key);
+
+#ifdef _WIN32
+        soon ([&] { return keysAtHost == keys.size(); });
+        EXPECT_EQ (std::exchange (keysAtHost, 0), keys.size());
+#endif
+
+        pause();
+        EXPECT_EQ (edits(), "");
+        EXPECT_EQ (plugin.dispatch (effGetProgram), program);
+        EXPECT_THAT (findWindows ("menu"), IsEmpty());
+    };
+
+    for (const auto& [name, point] : { std::pair ("a knob", knob (2, 0)),
+                                       { "the bare panel", barePanel },
+                                       { "a switch", centreOf (PanelLayout::leds[1], PanelLayout::ledSize) },
+                                       { "a meter LED", centreOf (PanelLayout::meterInLed) },
+                                       { "the nameplate", centreOf (PanelLayout::nameplate) },
+                                       { "the About panel", barePanel } })
+    {
+        clickAt (point);
+        expectKeysToDoNothingAfter (name);
+    }
+
+    clickAt (settingsButton);
+    ASSERT_TRUE (menusOpen());
+    clickAt ({ 20, 250 });
+    ASSERT_TRUE (menusClose());
+    expectKeysToDoNothingAfter ("the menu");
+
+    clickAt (presetSelector);
+    clickInMenu (1, 3.5 / 11.0);
+    ASSERT_TRUE (soon ([this] { return plugin.dispatch (effGetProgram) == 3; }));
+    expectKeysToDoNothingAfter ("a preset");
+
+    grabAndRaise (knob (1, 0), 20);
+    hold (false);
+    expectKeysToDoNothingAfter ("a preset and then a knob");
+}
+
+TEST_F (Mouse, AnOpenMenuOrListKeepsItsOwnKeys)
+{
+    clickAt (settingsButton);
+    ASSERT_TRUE (menusOpen());
+    press (Key::escape);
+    ASSERT_TRUE (menusClose());
+
+    clickAt (presetSelector);
+    ASSERT_TRUE (menusOpen());
+
+    // Sideways there is nowhere to go in a list.
+    for (const auto key : { Key::right, Key::right, Key::left, Key::down, Key::down, Key::down })
+        press (key);
+
+    EXPECT_EQ (edits(), "");
+
+    press (Key::enter);
+    EXPECT_TRUE (soon ([this] { return plugin.dispatch (effGetProgram) == 2; }));
 }
 
 } // namespace TVL::Test

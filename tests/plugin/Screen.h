@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace TVL::Test
@@ -51,6 +52,43 @@ inline bool lookAlike (const std::vector<std::uint32_t>& a, const std::vector<st
 
 /** What is on the screen in the window now. This asks for no repaint. */
 Picture capture (const Host::EditorWindow& window);
+
+/** On the screen, in its pixels. */
+struct WindowArea
+{
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+WindowArea areaOf (const Host::EditorWindow& window);
+
+/** The visible windows with a title, from the bottom to the top. */
+std::vector<WindowArea> findWindows (std::string_view title);
+
+/** Does what the close button of such a window does. */
+void closeWindows (std::string_view title);
+
+// The system's own pointer and keyboard, which a program cannot tell from a person's.
+enum class MouseButton
+{
+    left = 1,
+    right = 3
+};
+
+enum class Key
+{
+    enter,
+    space,
+    tab,
+    escape,
+    left,
+    up,
+    right,
+    down
+};
+
+void moveMouse (int x, int y);
+void setMouseButton (MouseButton button, bool down);
+void setKey (Key key, bool down);
 
 inline bool eventually (Host::EditorWindow& window, const std::function<bool()>& condition)
 {

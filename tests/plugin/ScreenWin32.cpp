@@ -2,8 +2,56 @@
 
 #include <windows.h>
 
+#include <array>
+
 namespace TVL::Test
 {
+namespace
+{
+    WindowArea locate (HWND window)
+    {
+        RECT area {};
+        GetWindowRect (window, &area);
+        return { area.left, area.top, area.right - area.left, area.bottom - area.top };
+    }
+
+    /** From the bottom to the top. */
+    std::vector<HWND> visibleWindows (std::string_view title)
+    {
+        const std::string name (title);
+        std::vector<HWND> windows;
+
+        for (HWND window = nullptr; (window = FindWindowExA (nullptr, window, nullptr, name.c_str())) != nullptr;)
+            if (IsWindowVisible (window))
+                windows.insert (windows.begin(), window);
+
+        return windows;
+    }
+
+    void sendMouseInput (DWORD flags, int x = 0, int y = 0)
+    {
+        INPUT input { INPUT_MOUSE, { .mi = { x, y, 0, flags, 0, 0 } } };
+        SendInput (1, &input, sizeof input);
+    }
+} // namespace
+
+WindowArea areaOf (const Host::EditorWindow& window)
+{
+    return locate (static_cast<HWND> (window.getHandle()));
+}
+
+std::vector<WindowArea> findWindows (std::string_view title)
+{
+    std::vector<WindowArea> areas;
+    std::ranges::transform (visibleWindows (title), std::back_inserter (areas), locate);
+    return areas;
+}
+
+void closeWindows (std::string_view title)
+{
+    for (const auto window : visibleWindows (title))
+        PostMessageW (window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 Picture capture (const Host::EditorWindow& window)
 {
@@ -34,6 +82,32 @@ Picture capture (const Host::EditorWindow& window)
     DeleteObject (bitmap);
     ReleaseDC (handle, source);
     return picture;
+}
+
+void moveMouse (int x, int y)
+{
+    // The middle of the pixel, in 65536ths of the screen.
+    const auto scaled = [] (int pixel, int metric) { return (pixel * 65536 + 32768) / GetSystemMetrics (metric); };
+
+    sendMouseInput (MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scaled (x, SM_CXSCREEN), scaled (y, SM_CYSCREEN));
+}
+
+void setMouseButton (MouseButton button, bool down)
+{
+    if (button == MouseButton::left)
+        sendMouseInput (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    else
+        sendMouseInput (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);
+}
+
+void setKey (Key key, bool down)
+{
+    constexpr std::array<WORD, 8> codes { VK_RETURN, VK_SPACE, VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN };
+    const auto code = codes.at (static_cast<size_t> (key));
+    const auto scanCode = static_cast<WORD> (MapVirtualKeyW (code, MAPVK_VK_TO_VSC));
+
+    INPUT input { INPUT_KEYBOARD, { .ki = { code, scanCode, down ? 0 : DWORD { KEYEVENTF_KEYUP }, 0, 0 } } };
+    SendInput (1, &input, sizeof input);
 }
 
 } // namespace TVL::Test

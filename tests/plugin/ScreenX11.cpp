@@ -1,8 +1,9 @@
-#include "ScreenX11.h"
+#include "Screen.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <array>
 #include <span>
 #include <stdexcept>
 
@@ -124,6 +125,15 @@ void moveMouse (int x, int y)
 void setMouseButton (MouseButton button, bool down)
 {
     XTestFakeButtonEvent (display(), static_cast<unsigned> (button), down ? True : False, CurrentTime);
+    XSync (display(), False);
+}
+
+void setKey (Key key, bool down)
+{
+    constexpr std::array symbols { XK_Return, XK_space, XK_Tab, XK_Escape, XK_Left, XK_Up, XK_Right, XK_Down };
+    const auto code = XKeysymToKeycode (display(), symbols.at (static_cast<size_t> (key)));
+
+    XTestFakeKeyEvent (display(), code, down ? True : False, CurrentTime);
     XSync (display(), False);
 }
 

@@ -1,4 +1,4 @@
-#include "../plugin/ScreenX11.h"
+#include "../plugin/Screen.h"
 #include "Signals.h"
 
 #include <gmock/gmock.h>

@@ -54,6 +54,19 @@ mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp "#define __cdecl" ""
 mend_juce(juce_gui_basics/native/juce_win32_Windowing.cpp
     "WaitForVBlank() == S_OK" "WaitForVBlank() == S_OK || ! wait (16)")
 
+# While JUCE waits for the save dialog's thread to end, it runs the host's messages, and one of those may close the
+# plug-in and unload it. Nor does it close a prompt on top of the dialog. WM_QUIT ends every modal loop of that thread.
+# The messages that it sends to our windows as it hands the focus back are answered; posted ones stay in the queue.
+mend_juce(juce_gui_basics/native/juce_win32_FileChooser.cpp [[
+            if (! dispatchNextMessageOnSystemQueue (true))
+                Thread::sleep (1);
+]] [[
+            PostThreadMessage ((DWORD) (pointer_sized_int) getThreadId(), WM_QUIT, 0, 0);
+
+            if (MSG message; ! waitForThreadToExit (1))
+                PeekMessage (&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+]])
+
 file(COPY "${debian_juce_modules}/" DESTINATION "${JUCE_MODULES_DIR}" ${mended_juce_files})
 
 add_executable(juce::juceaide IMPORTED GLOBAL)
