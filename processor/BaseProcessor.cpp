@@ -115,14 +115,14 @@ void BaseProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiB
     process (buffer);
 }
 
-void BaseProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+void BaseProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    bypass (buffer, midi);
+    bypass (buffer);
 }
 
-void BaseProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
+void BaseProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    bypass (buffer, midi);
+    bypass (buffer);
 }
 
 template <typename Sample>
@@ -141,11 +141,8 @@ void BaseProcessor::process (juce::AudioBuffer<Sample>& buffer)
 }
 
 template <typename Sample>
-void BaseProcessor::bypass (juce::AudioBuffer<Sample>& buffer, juce::MidiBuffer& midi)
+void BaseProcessor::bypass (juce::AudioBuffer<Sample>& buffer)
 {
-    if (getLatencySamples() == 0)
-        return AudioProcessor::processBlockBypassed (buffer, midi);
-
     if (! isPreparedFor (buffer.getNumChannels()))
         return;
 

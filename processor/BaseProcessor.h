@@ -47,8 +47,8 @@ public:
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override;
     void processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&) override;
-    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
-    void processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&) override;
 
     int getNumPrograms() override { return presetCount; }
     int getCurrentProgram() override { return currentProgram; }
@@ -109,7 +109,7 @@ private:
     void process (juce::AudioBuffer<Sample>& buffer);
 
     template <typename Sample>
-    void bypass (juce::AudioBuffer<Sample>& buffer, juce::MidiBuffer& midi);
+    void bypass (juce::AudioBuffer<Sample>& buffer);
 
     bool isPreparedFor (int numChannels) const;
     void syncParametersToDsp();
