@@ -117,14 +117,17 @@ TEST_F (StateChunk, SetsWhatItNamesAndNothingElse)
         restore (c.chunk);
         EXPECT_EQ (values(), expected);
 
-        // The next save has to carry all of it, and what the user changes before it.
-        processor.valueTreeState.getParameter ("Mix")->setValueNotifyingHost (0.375f);
-        expected["Mix"] = 0.375f;
+        // The next save has to carry all of it, and so has one after a change by the user.
+        for (const auto mix : { expected["Mix"], 0.375f })
+        {
+            if (std::exchange (expected["Mix"], mix) != mix)
+                processor.valueTreeState.getParameter ("Mix")->setValueNotifyingHost (mix);
 
-        const auto saved = save();
-        processor.applyPreset (0);
-        restore (saved);
-        EXPECT_EQ (values(), expected);
+            const auto saved = save();
+            processor.applyPreset (0);
+            restore (saved);
+            EXPECT_EQ (values(), expected);
+        }
     }
 }
 
