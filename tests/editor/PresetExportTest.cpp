@@ -4,7 +4,7 @@
 #include <thread>
 
 #if JUCE_WINDOWS
-#include <windows.h>
+#include "Win32Windows.h"
 #endif
 
 namespace TVL::Test
@@ -13,23 +13,7 @@ namespace
 {
     namespace fs = std::filesystem;
 
-#if JUCE_WINDOWS
-    /** The system's own. */
-    struct SaveDialog
-    {
-        static HWND window() { return FindWindowA (nullptr, "Save Preset..."); }
-        static bool isOpen() { return IsWindowVisible (window()) != FALSE; }
-
-        /** As a user would, without the extension. An empty path cancels. */
-        static void answer (fs::path file)
-        {
-            const auto nameField = FindWindowExA (window(), nullptr, "Edit", nullptr);
-
-            SendMessageW (nameField, WM_SETTEXT, 0, reinterpret_cast<LPARAM> (file.replace_extension().c_str()));
-            PostMessageW (window(), WM_COMMAND, file.empty() ? IDCANCEL : IDOK, 0);
-        }
-    };
-#else
+#if ! JUCE_WINDOWS
     /** The sandbox's stand-in. */
     struct SaveDialog
     {

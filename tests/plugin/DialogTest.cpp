@@ -1,7 +1,7 @@
 #include "User.h"
+#include "Win32Windows.h"
 
 #include <gmock/gmock.h>
-#include <windows.h>
 
 #include <future>
 #include <thread>
@@ -69,18 +69,10 @@ namespace
         const std::jthread thread { [this] { run(); } };
     };
 
-    constexpr const char* saveTitle = "Save Preset...";
-
     /** The system's dialogs on the screen, of any thread. */
     std::vector<HWND> dialogs()
     {
-        std::vector<HWND> found;
-
-        for (HWND dialog = nullptr; (dialog = FindWindowExA (nullptr, dialog, "#32770", nullptr)) != nullptr;)
-            if (IsWindowVisible (dialog))
-                found.push_back (dialog);
-
-        return found;
+        return visibleWindows ("#32770", nullptr);
     }
 
     /** When the host closes the plug-in, after it has closed the editor. */
@@ -174,13 +166,9 @@ namespace
         void startSaving()
         {
             ASSERT_NO_FATAL_FAILURE (openFromMenu (0.94));
-            ASSERT_EQ (findWindows (saveTitle).size(), 1u);
-
-            const auto nameField = FindWindowExA (FindWindowA (nullptr, saveTitle), nullptr, "Edit", nullptr);
-            SendMessageW (nameField, WM_SETTEXT, 0, reinterpret_cast<LPARAM> (file.c_str()));
+            ASSERT_EQ (findWindows (SaveDialog::title).size(), 1u);
+            SaveDialog::fillIn (file);
         }
-
-        static void pressSave() { PostMessageW (FindWindowA (nullptr, saveTitle), WM_COMMAND, IDOK, 0); }
 
         void expectANewInstanceToWork()
         {
@@ -212,7 +200,7 @@ namespace
 TEST_F (Dialog, SavesThePresetWhenItIsLeftToFinish)
 {
     ASSERT_NO_FATAL_FAILURE (startSaving());
-    pressSave();
+    SaveDialog::press (IDOK);
 
     EXPECT_TRUE (soon ([this] { return readFile (file).starts_with ("Preset for Orvane"); }));
 }
@@ -232,7 +220,7 @@ TEST_P (RemovalUnderADialog, OverwritePrompt)
 {
     writeFile (file, "old");
     ASSERT_NO_FATAL_FAILURE (startSaving());
-    pressSave();
+    SaveDialog::press (IDOK);
     ASSERT_TRUE (soon ([] { return dialogs().size() == 2; }));
 
     remove (GetParam());
@@ -246,7 +234,7 @@ TEST_P (RemovalUnderADialog, OverwritePrompt)
 TEST_P (RemovalUnderADialog, InformationBox)
 {
     ASSERT_NO_FATAL_FAILURE (openFromMenu (0.83));
-    ASSERT_THAT (findWindows (saveTitle), testing::IsEmpty());
+    ASSERT_THAT (findWindows (SaveDialog::title), testing::IsEmpty());
 
     remove (GetParam());
     expectANewInstanceToWork();

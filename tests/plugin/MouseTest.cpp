@@ -124,10 +124,10 @@ TEST_F (Mouse, TheMenuOpensFromItsButtonAndFromARightClickOnNoControl)
     clickAt (barePanel);
     clickAt (knob (0, 0), MouseButton::right);
     clickAt (centreOf (PanelLayout::nameplate));
-    EXPECT_TRUE (eventually (*window, [&] { return ! lookAlike (controls(), uncovered); })) << "the About panel";
+    EXPECT_TRUE (soon ([&] { return ! lookAlike (controls(), uncovered); })) << "the About panel";
 
     clickAt (barePanel, MouseButton::right);
-    EXPECT_TRUE (eventually (*window, [&] { return lookAlike (controls(), uncovered); }));
+    EXPECT_TRUE (soon ([&] { return lookAlike (controls(), uncovered); }));
     EXPECT_THAT (findWindows ("menu"), IsEmpty());
 }
 
@@ -142,7 +142,7 @@ TEST_F (Mouse, ASizeChoiceResizesTheWindowAndIsStillThereAfterReopening)
     clickInMenu (1, 0.29);      // "GUI Size"
     clickInMenu (2, 4.5 / 6.0); // "XL (150%)"
 
-    EXPECT_TRUE (eventually (*window, isEnlarged));
+    EXPECT_TRUE (soon (isEnlarged));
     EXPECT_TRUE (paints (*window));
 
     // In another process, as it were: the scale is back to normal until the file is read.
@@ -167,7 +167,7 @@ TEST_F (Mouse, PickingAPresetAppliesItOnceAlsoWhenItIsTheOneShown)
         clickAt (presetSelector);
         clickInMenu (1, 3.5 / 11.0);
 
-        EXPECT_TRUE (eventually (*window, [this] { return get ("Low Filter Gain") == 1.0f; })) << pick;
+        EXPECT_TRUE (soon ([this] { return get ("Low Filter Gain") == 1.0f; })) << pick;
         pause();
         EXPECT_EQ (plugin.takeNotices().size(), hostParameters.size());
     }

@@ -64,7 +64,7 @@ WindowArea areaOf (const Host::EditorWindow& window);
 /** The visible windows with a title, from the bottom to the top. */
 std::vector<WindowArea> findWindows (std::string_view title);
 
-/** Does what the close button of such a window does. */
+/** Does what the close button of such a window does. X11 only. */
 void closeWindows (std::string_view title);
 
 // The system's own pointer and keyboard, which a program cannot tell from a person's.

@@ -1,6 +1,5 @@
 #include "Screen.h"
-
-#include <windows.h>
+#include "Win32Windows.h"
 
 #include <array>
 
@@ -13,19 +12,6 @@ namespace
         RECT area {};
         GetWindowRect (window, &area);
         return { area.left, area.top, area.right - area.left, area.bottom - area.top };
-    }
-
-    /** From the bottom to the top. */
-    std::vector<HWND> visibleWindows (std::string_view title)
-    {
-        const std::string name (title);
-        std::vector<HWND> windows;
-
-        for (HWND window = nullptr; (window = FindWindowExA (nullptr, window, nullptr, name.c_str())) != nullptr;)
-            if (IsWindowVisible (window))
-                windows.insert (windows.begin(), window);
-
-        return windows;
     }
 
     void sendMouseInput (DWORD flags, int x = 0, int y = 0)
@@ -43,14 +29,8 @@ WindowArea areaOf (const Host::EditorWindow& window)
 std::vector<WindowArea> findWindows (std::string_view title)
 {
     std::vector<WindowArea> areas;
-    std::ranges::transform (visibleWindows (title), std::back_inserter (areas), locate);
+    std::ranges::transform (visibleWindows (nullptr, std::string (title).c_str()), std::back_inserter (areas), locate);
     return areas;
-}
-
-void closeWindows (std::string_view title)
-{
-    for (const auto window : visibleWindows (title))
-        PostMessageW (window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 Picture capture (const Host::EditorWindow& window)
